@@ -4,6 +4,9 @@
 #include <QWidget>
 #include <QPixmap>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace testsupport {
 
 std::string ScratchDir(const std::string& name) {
@@ -19,6 +22,22 @@ std::string SaveScreenshot(QWidget* widget, const std::string& name) {
   const QString path = dir.absoluteFilePath(QString::fromStdString(name) + ".png");
   widget->grab().save(path);
   return path.toStdString();
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes) {
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  oldSoft_ = old.rlim_cur;
+  oldHard_ = old.rlim_max;
+  oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{static_cast<rlim_t>(bytes), old.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit old{static_cast<rlim_t>(oldSoft_), static_cast<rlim_t>(oldHard_)};
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler_);
 }
 
 }  // namespace testsupport
