@@ -42,6 +42,9 @@ void TNMHTTP::Get(const std::string& url) {
   if (proxy_.empty()) {
     access.setProxy(QNetworkProxy::NoProxy);
   } else {
+    if (proxyPort_ < 1 || proxyPort_ > 65535) {
+      throw EHttpError("Invalid proxy port " + std::to_string(proxyPort_));
+    }
     access.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QString::fromStdString(proxy_),
                                   static_cast<quint16>(proxyPort_)));
   }

@@ -21,6 +21,7 @@ class EHttpError : public rtl::Exception {
 class TNMHTTP {
  public:
   // Proxy host; empty means a direct connection (the system's proxy settings are not used).
+  // With a proxy host, a port outside 1..65535 makes Get raise EHttpError.
   const std::string& Proxy() const { return proxy_; }
   void SetProxy(const std::string& host) { proxy_ = host; }
   int32_t ProxyPort() const { return proxyPort_; }

@@ -126,6 +126,10 @@ TEST(HttpClient, ProxyReceivesTheFullAddress) {
   EXPECT_EQ(http.Body(), "via proxy");
   ASSERT_EQ(proxy.Requests().size(), 1u);
   EXPECT_EQ(proxy.Requests()[0], "GET http://news.brevanor.example/list.php HTTP/1.1");
+  // A port no socket can have is refused, not wrapped round to another port.
+  http.SetProxyPort(65536 + proxy.Port());
+  EXPECT_THROW(http.Get("http://news.brevanor.example/list.php"), EHttpError);
+  EXPECT_EQ(proxy.Requests().size(), 1u);
 }
 
 // A handler that runs during a wait may start a request of its own.

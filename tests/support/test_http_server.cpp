@@ -18,8 +18,8 @@ std::string HttpReplyText(int status, const std::string& reason, const std::stri
   return text;
 }
 
-TestHttpServer::TestHttpServer() {
-  server_.listen(QHostAddress::LocalHost, 0);
+TestHttpServer::TestHttpServer(uint16_t port) {
+  server_.listen(QHostAddress::LocalHost, port);
   QObject::connect(&server_, &QTcpServer::newConnection, [this] {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
       QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

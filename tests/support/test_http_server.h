@@ -11,7 +11,9 @@ namespace testsupport {
 
 class TestHttpServer {
  public:
-  TestHttpServer();
+  // Listens on 127.0.0.1 at Port (0: any free port); see Listening.
+  explicit TestHttpServer(uint16_t port = 0);
+  bool Listening() const { return server_.isListening(); }
 
   // Answers requests for Target (the request line's target, "/path?query", or the full address
   // when the request came through a proxy) with the raw reply text, written in one piece.

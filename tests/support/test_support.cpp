@@ -1,5 +1,6 @@
 #include "tests/support/test_support.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 #include <QPixmap>
@@ -10,7 +11,10 @@
 namespace testsupport {
 
 std::string ScratchDir(const std::string& name) {
-  QDir dir(QString::fromUtf8(BREVANOR_BINARY_DIR) + "/scratch/" + QString::fromStdString(name));
+  // ctest runs each test in its own process, several at once: the process id keeps two tests
+  // that use the same name out of each other's way.
+  QDir dir(QString::fromUtf8(BREVANOR_BINARY_DIR) + "/scratch/" + QString::fromStdString(name) +
+           "-" + QString::number(QCoreApplication::applicationPid()));
   dir.removeRecursively();
   dir.mkpath(".");
   return dir.absolutePath().toStdString();

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace testsupport {
 
-// A fresh folder under the build tree, removed and made anew for each call with the same name.
+// A fresh folder under the build tree for this test process, emptied on each call with the same name.
 std::string ScratchDir(const std::string& name);
 
 // Saves what the widget shows as <build>/screenshots/<name>.png and returns the path.
