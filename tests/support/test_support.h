@@ -6,10 +6,25 @@ class QWidget;
 
 namespace testsupport {
 
-// A fresh folder under the build tree, removed and made anew for each call with the same name.
+// A fresh folder under the build tree for this test process, emptied on each call with the same name.
 std::string ScratchDir(const std::string& name);
 
 // Saves what the widget shows as <build>/screenshots/<name>.png and returns the path.
 std::string SaveScreenshot(QWidget* widget, const std::string& name);
+
+// While it lives, files this process writes cannot grow past Bytes: the system refuses the
+// write (as on a full disk) instead of ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(unsigned long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long long oldSoft_;
+  unsigned long long oldHard_;
+  void (*oldHandler_)(int);
+};
 
 }  // namespace testsupport

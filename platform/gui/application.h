@@ -1,0 +1,119 @@
+#pragma once
+// The application object: owns the program's forms, runs the message loop and is the one place
+// every exception that reaches the loop goes to.
+//
+//   gui::TQtApplication qt(argc, argv);      // the Qt application, first of all
+//   gui::TApplication& app = gui::Application();
+//   app.CreateForm(frmMsgDlg);               // any form may be created before Initialize
+//   app.Initialize();
+//   app.SetTitle("Brevanor 1.6");
+//   app.CreateForm(frmMain);                 // the first form created this way is the main form
+//   app.Run();                               // shows the main form, then the loop until Terminate
+//
+// Exceptions: handlers of forms, controls and timers run under CallHandled, and TQtApplication
+// catches whatever still reaches Qt's event delivery; both hand the exception to
+// HandleException, which calls OnException (or shows the message in a plain message box when no
+// handler is assigned). The program carries on after each.
+#include <QEventLoop>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/gui/color.h"
+#include "platform/gui/events.h"
+#include "platform/gui/form.h"
+
+namespace gui {
+
+
+class TApplication : public QObject {
+  Q_OBJECT
+
+ public:
+  // The new object becomes the current application (what Application() returns) until it is
+  // destroyed; then the one before it is current again. A program has one; a test may make its
+  // own for a clean slate.
+  TApplication();
+  // Destroys the forms it still owns, the last created first, each running its OnDestroy.
+  ~TApplication() override;
+
+  // Runs the initialisation procedures registered with AddInitProc, in the order registered.
+  void Initialize();
+  static void AddInitProc(std::function<void()> proc);
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& title);
+
+  // Creates a form of class T owned by the application: constructs it (the layout), stores it
+  // in REFERENCE, runs its OnCreate (exceptions handled) and shows it when its layout says it is
+  // visible from creation. The first form created this way becomes the main form.
+  template <class T>
+  void CreateForm(T*& reference) {
+    reference = new T();
+    AddForm(reference);
+    FinishCreate(reference);
+  }
+  // Takes a form constructed elsewhere into the application's ownership.
+  void AddForm(TForm* form);
+  TForm* MainForm() const { return mainForm_; }
+
+  // Shows the main form (its OnShow runs before it becomes visible) and runs the message loop
+  // until Terminate. A terminate asked for before Run still shows the main form once, handles
+  // the pending messages once and then returns. Without a main form Run returns at once.
+  void Run();
+  // Asks the loop (and any modal form's loop) to end.
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  bool Running() const { return running_; }
+  // Handles every pending message and returns.
+  void ProcessMessages();
+
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool value) { showHint_ = value; }
+  TColor HintColor() const { return hintColor_; }
+  void SetHintColor(TColor color);
+
+  // Every exception that reaches the application's handling.
+  TExceptionEvent OnException;
+  // Hands the exception being handled to OnException, or shows its message in a plain message
+  // box. Call it only inside a catch block. An exception raised by the handler itself is shown
+  // in a message box and goes no further.
+  void HandleException(QObject* sender);
+  // The message box shown without an OnException handler: the message, with a full stop added
+  // when it does not end in one, under the application's title.
+  void ShowException(const std::string& message);
+
+ signals:
+  // Emitted by Terminate; modal forms end their loops on it.
+  void terminating();
+
+ private:
+  void FinishCreate(TForm* form);
+
+  std::string title_;
+  std::vector<QPointer<TForm>> forms_;
+  QPointer<TForm> mainForm_;
+  TApplication* previous_ = nullptr;
+  QEventLoop* loop_ = nullptr;
+  bool terminated_ = false;
+  bool running_ = false;
+  bool showHint_ = true;
+  TColor hintColor_ = clInfoBk;
+};
+
+// The current application object (made on first use when the program has made none).
+TApplication& Application();
+
+// Runs F; an exception it raises goes to the application's handling instead of on to Qt.
+template <class F>
+void CallHandled(QObject* sender, F&& f) {
+  try {
+    f();
+  } catch (...) {
+    Application().HandleException(sender);
+  }
+}
+
+}  // namespace gui

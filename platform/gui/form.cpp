@@ -1,0 +1,250 @@
+#include "platform/gui/form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "platform/gui/align.h"
+#include "platform/gui/application.h"
+#include "platform/gui/button.h"
+#include "platform/rtl/exceptions.h"
+
+namespace gui {
+
+namespace {
+
+bool Sizeable(TBorderStyle style) { return style == bsSizeable || style == bsSizeToolWin; }
+
+}  // namespace
+
+TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+  SetColor(color_);
+  ApplyWindowFlags();
+}
+
+TForm::~TForm() = default;
+
+void TForm::DoCreate() {
+  CallHandled(this, [this] {
+    if (OnCreate) OnCreate(this);
+  });
+  if (visibleAtCreation_) Show();
+}
+
+void TForm::DoDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  CallHandled(this, [this] {
+    if (OnDestroy) OnDestroy(this);
+  });
+}
+
+void TForm::Free() {
+  DoDestroy();
+  delete this;
+}
+
+std::string TForm::Caption() const { return windowTitle().toStdString(); }
+
+void TForm::SetCaption(const std::string& caption) {
+  setWindowTitle(QString::fromStdString(caption));
+}
+
+void TForm::SetColor(TColor color) {
+  color_ = color;
+  QPalette p = palette();
+  p.setColor(QPalette::Window, ToQColor(color));
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+void TForm::SetBorderStyle(TBorderStyle style) {
+  borderStyle_ = style;
+  ApplyWindowFlags();
+}
+
+void TForm::SetBorderIcons(unsigned icons) {
+  borderIcons_ = icons;
+  ApplyWindowFlags();
+}
+
+void TForm::SetStayOnTop(bool value) {
+  stayOnTop_ = value;
+  ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags() {
+  const bool wasVisible = isVisible();
+  Qt::WindowFlags flags;
+  switch (borderStyle_) {
+    case bsNone:
+      flags = Qt::Window | Qt::FramelessWindowHint;
+      break;
+    case bsDialog:
+      flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+      break;
+    case bsToolWindow:
+    case bsSizeToolWin:
+      flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+      break;
+    default:
+      flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+      if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+      if ((borderIcons_ & biMaximize) && Sizeable(borderStyle_)) flags |= Qt::WindowMaximizeButtonHint;
+      break;
+  }
+  if (borderStyle_ != bsNone && (borderIcons_ & biSystemMenu))
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (stayOnTop_) flags |= Qt::WindowStaysOnTopHint;
+  setWindowFlags(flags);
+  ApplyFixedSize();
+  if (wasVisible) show();
+}
+
+void TForm::ApplyFixedSize() {
+  if (Sizeable(borderStyle_)) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    setFixedSize(size());
+  }
+}
+
+int TForm::NonClientWidth() const {
+  switch (borderStyle_) {
+    case bsNone: return 0;
+    case bsSizeable:
+    case bsSizeToolWin: return 8;
+    default: return 6;
+  }
+}
+
+int TForm::NonClientHeight() const {
+  switch (borderStyle_) {
+    case bsNone: return 0;
+    case bsSizeable: return 27;
+    case bsToolWindow: return 21;
+    case bsSizeToolWin: return 23;
+    default: return 25;
+  }
+}
+
+void TForm::SetWidth(int outer) { SetClientSize(std::max(0, outer - NonClientWidth()), height()); }
+
+void TForm::SetHeight(int outer) { SetClientSize(width(), std::max(0, outer - NonClientHeight())); }
+
+void TForm::SetClientSize(int w, int h) {
+  if (!Sizeable(borderStyle_)) setFixedSize(w, h);
+  resize(w, h);
+  // A hidden window gets its resize event only when shown; lay the controls out now.
+  Realign(this);
+}
+
+TWindowState TForm::WindowState() const {
+  if (windowState() & Qt::WindowMinimized) return wsMinimized;
+  if (windowState() & Qt::WindowMaximized) return wsMaximized;
+  return wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState state) {
+  switch (state) {
+    case wsMinimized: setWindowState(Qt::WindowMinimized); break;
+    case wsMaximized:
+      if (!Sizeable(borderStyle_)) break;
+      setWindowState(Qt::WindowMaximized);
+      break;
+    default: setWindowState(Qt::WindowNoState); break;
+  }
+}
+
+void TForm::Show() {
+  show();
+  raise();
+}
+
+void TForm::CentreOnScreen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->geometry();
+  move(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2);
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous()) return;
+  if (position_ == poScreenCenter) CentreOnScreen();
+  CallHandled(this, [this] {
+    if (OnShow) OnShow(this);
+  });
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  if (modal_) {
+    event->ignore();
+    SetModalResult(mrCancel);
+    return;
+  }
+  event->accept();
+  if (Application().MainForm() == this) Application().Terminate();
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Realign(this);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool escape = event->key() == Qt::Key_Escape;
+  if ((enter || escape) && event->modifiers() == Qt::NoModifier) {
+    for (TButton* b : findChildren<TButton*>()) {
+      if (GetParentForm(b) != this || !b->isVisible() || !b->isEnabled()) continue;
+      if ((enter && b->Default()) || (escape && b->Cancel())) {
+        b->click();
+        return;
+      }
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TForm::SetModalResult(int value) {
+  modalResult_ = value;
+  if (modal_ && value != mrNone && modalLoop_) modalLoop_->quit();
+}
+
+int TForm::ShowModal() {
+  if (isVisible() || modal_) throw rtl::EInvalidOperation("Cannot make a visible window modal");
+  modal_ = true;
+  modalResult_ = mrNone;
+  setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  const auto connection =
+      connect(&Application(), &TApplication::terminating, &loop, &QEventLoop::quit);
+  Show();
+  // The click that sets the result finishes its handler before the loop returns; a handler that
+  // puts the result back to 0 keeps the form open.
+  while (modalResult_ == mrNone) {
+    if (Application().Terminated() || !isVisible()) {
+      modalResult_ = mrCancel;
+      break;
+    }
+    loop.exec();
+  }
+  disconnect(connection);
+  modalLoop_ = nullptr;
+  hide();
+  setWindowModality(Qt::NonModal);
+  modal_ = false;
+  return modalResult_;
+}
+
+TForm* GetParentForm(QWidget* widget) {
+  return widget ? qobject_cast<TForm*>(widget->window()) : nullptr;
+}
+
+}  // namespace gui

@@ -1,0 +1,156 @@
+#pragma once
+// The form base: a top-level window with the life-cycle events and modal results the program's
+// windows expect.
+//
+// A form is written as a class deriving from TForm whose constructor builds the stored layout
+// (components as members, pixel positions as stored) and binds its events; the application
+// creates it with Application().CreateForm(frmX), which also runs OnCreate:
+//
+//   class TfrmHello : public gui::TForm {
+//    public:
+//     TfrmHello() {
+//       SetBorderStyle(gui::bsDialog);
+//       SetPosition(gui::poScreenCenter);
+//       SetClientSize(300, 120);
+//       btnOK = new gui::TButton(this);            // parented to the form
+//       gui::SetBounds(btnOK, 112, 80, 75, 25);
+//       btnOK->SetCaption("OK");
+//       btnOK->SetModalResult(gui::mrOk);          // closes the modal form after OnClick
+//       OnCreate = [this](QObject* s) { FormCreate(s); };
+//     }
+//     gui::TButton* btnOK;
+//     void FormCreate(QObject*) { SetCaption("Hello"); }
+//   };
+//
+// OnCreate, OnShow and OnDestroy run under the application's exception handling: an exception
+// they raise goes to Application().OnException and the form carries on. OnShow runs each time
+// the form goes from hidden to shown, before it becomes visible on the screen. OnDestroy runs
+// in Free (and when the application destroys its forms), while the form is still whole: never
+// delete a form directly.
+//
+// Sizes: Width/Height are the outer size, title bar and frame included, measured with the frame
+// of a classic desktop for the border style (NonClientWidth/Height); ClientWidth/ClientHeight
+// are the inside the controls are laid out in.
+#include <QWidget>
+#include <string>
+
+#include "platform/gui/color.h"
+#include "platform/gui/events.h"
+
+class QEventLoop;
+
+namespace gui {
+
+// Modal results.
+enum : int {
+  mrNone = 0,
+  mrOk = 1,
+  mrCancel = 2,
+  mrAbort = 3,
+  mrRetry = 4,
+  mrIgnore = 5,
+  mrYes = 6,
+  mrNo = 7,
+};
+
+enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+// Title-bar buttons, combined with |: the close box comes with the system menu.
+enum : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+enum TPosition { poDesigned, poScreenCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+class TForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm(QWidget* parent = nullptr);
+  ~TForm() override;
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnDestroy;
+
+  // Runs OnCreate (exceptions handled), then shows the form when it is visible from creation.
+  // Application().CreateForm calls it; call it yourself after constructing a form otherwise.
+  void DoCreate();
+  // Runs OnDestroy once (exceptions handled).
+  void DoDestroy();
+  // Runs OnDestroy and deletes the form.
+  void Free();
+
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle style);
+  void SetBorderIcons(unsigned icons);
+  bool StayOnTop() const { return stayOnTop_; }
+  void SetStayOnTop(bool value);
+  void SetPosition(TPosition position) { position_ = position; }
+  // The form shows itself at the end of DoCreate.
+  void SetVisibleAtCreation(bool value) { visibleAtCreation_ = value; }
+
+  int Left() const { return x(); }
+  int Top() const { return y(); }
+  int Width() const { return width() + NonClientWidth(); }
+  int Height() const { return height() + NonClientHeight(); }
+  void SetWidth(int outer);
+  void SetHeight(int outer);
+  int ClientWidth() const { return width(); }
+  int ClientHeight() const { return height(); }
+  void SetClientWidth(int w) { SetClientSize(w, height()); }
+  void SetClientHeight(int h) { SetClientSize(width(), h); }
+  void SetClientSize(int w, int h);
+  // The frame and title bar the outer size includes, for the current border style.
+  int NonClientWidth() const;
+  int NonClientHeight() const;
+
+  TWindowState WindowState() const;
+  void SetWindowState(TWindowState state);
+
+  // Makes the form visible and brings it to the front.
+  void Show();
+  void Hide() { hide(); }
+  // Like the close box: a modal form ends with mrCancel, the main form ends the program, any
+  // other form hides.
+  void Close() { close(); }
+
+  // Shows the form modally and returns its modal result once it is not 0: a button with a
+  // modal result sets it after its click, the close box sets mrCancel, Terminate ends the form
+  // with mrCancel. The loop goes on handling the program's other messages meanwhile.
+  // A visible form cannot be made modal (EInvalidOperation).
+  int ShowModal();
+  int ModalResult() const { return modalResult_; }
+  void SetModalResult(int value);
+  bool Modal() const { return modal_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // Enter clicks the form's default button, Escape its cancel button.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void ApplyWindowFlags();
+  void ApplyFixedSize();
+  void CentreOnScreen();
+
+  TColor color_ = clBtnFace;
+  TBorderStyle borderStyle_ = bsSizeable;
+  unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+  TPosition position_ = poDesigned;
+  bool stayOnTop_ = false;
+  bool visibleAtCreation_ = false;
+  bool destroyed_ = false;
+  bool modal_ = false;
+  int modalResult_ = mrNone;
+  QEventLoop* modalLoop_ = nullptr;
+};
+
+// The form that holds WIDGET (its top-level window), or nullptr.
+TForm* GetParentForm(QWidget* widget);
+
+}  // namespace gui

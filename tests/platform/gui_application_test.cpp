@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "platform/gui/application.h"
+#include "platform/gui/form.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/winapi/messagebox.h"
+
+namespace {
+
+// Records every exception that reaches the application.
+struct ExceptionLog {
+  std::vector<std::string> messages;
+  void Attach(gui::TApplication& app) {
+    app.OnException = [this](QObject*, const rtl::Exception& e) { messages.push_back(e.Message()); };
+  }
+};
+
+class TThrowingForm : public gui::TForm {
+ public:
+  TThrowingForm() {
+    OnCreate = [this](QObject*) {
+      ++creates;
+      throw rtl::EConvertError("create failed");
+    };
+    OnShow = [this](QObject*) {
+      ++shows;
+      if (throwOnShow) throw rtl::ERangeError();
+    };
+  }
+  int creates = 0;
+  int shows = 0;
+  bool throwOnShow = false;
+};
+
+class TPlainForm : public gui::TForm {
+ public:
+  TPlainForm() {
+    OnShow = [this](QObject*) { ++shows; };
+    OnDestroy = [this](QObject*) { destroyed = true; };
+  }
+  int shows = 0;
+  bool destroyed = false;
+};
+
+}  // namespace
+
+TEST(Application, ExceptionsOfCreateAndShowHandlersGoToTheEventAndTheProgramCarriesOn) {
+  gui::TApplication app;
+  ExceptionLog log;
+  log.Attach(app);
+  TThrowingForm* form = nullptr;
+  app.CreateForm(form);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->creates, 1);
+  EXPECT_EQ(app.MainForm(), form);
+  form->throwOnShow = true;
+  // The loop keeps running after the show handler's error: a later timer still ends it.
+  QTimer::singleShot(0, &app, [&app] { app.Terminate(); });
+  app.Run();
+  EXPECT_EQ(form->shows, 1);
+  EXPECT_EQ(log.messages, (std::vector<std::string>{"create failed", "Range check error"}));
+}
+
+TEST(Application, ExceptionInAQtEventReachesTheEventThroughNotify) {
+  gui::TApplication app;
+  ExceptionLog log;
+  log.Attach(app);
+  TPlainForm* form = nullptr;
+  app.CreateForm(form);
+  int after = 0;
+  QTimer::singleShot(0, &app, [] { throw rtl::EIntOverflow(); });
+  QTimer::singleShot(5, &app, [&] {
+    ++after;
+    app.Terminate();
+  });
+  app.Run();
+  EXPECT_EQ(log.messages, std::vector<std::string>{"Integer overflow"});
+  EXPECT_EQ(after, 1);
+}
+
+TEST(Application, WithoutHandlerTheMessageGoesToAPlainMessageBox) {
+  gui::TApplication app;
+  app.SetTitle("Title");
+  std::vector<std::string> shown;
+  winapi::SetMessageBoxHook([&](const std::string& text, const std::string& caption, unsigned) {
+    shown.push_back(caption + ": " + text);
+    return winapi::IDOK;
+  });
+  gui::CallHandled(nullptr, [] { throw rtl::EConvertError("bad number"); });
+  gui::CallHandled(nullptr, [] { throw rtl::Exception("ends in a stop."); });
+  // A handler that fails itself: its error is shown instead.
+  app.OnException = [](QObject*, const rtl::Exception&) { throw rtl::Exception("handler broke"); };
+  gui::CallHandled(nullptr, [] { throw rtl::Exception("first"); });
+  winapi::SetMessageBoxHook(nullptr);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Title: bad number.", "Title: ends in a stop.",
+                                             "Title: handler broke."}));
+}
+
+TEST(Application, TerminateBeforeRunShowsTheMainFormOnceThenEnds) {
+  gui::TApplication app;
+  TPlainForm* main = nullptr;
+  TPlainForm* second = nullptr;
+  app.CreateForm(main);
+  app.CreateForm(second);
+  EXPECT_EQ(app.MainForm(), main);
+  app.Terminate();
+  // Should the loop not end, this ends the test instead of hanging it.
+  bool watchdogFired = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] { watchdogFired = true; app.Terminate(); });
+  watchdog.start(2000);
+  app.Run();
+  EXPECT_FALSE(watchdogFired);
+  EXPECT_EQ(main->shows, 1);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(second->shows, 0);
+}
+
+TEST(Application, DestroysItsFormsRunningTheirDestroyHandlers) {
+  bool firstDestroyed = false;
+  QPointer<TPlainForm> watch;
+  {
+    gui::TApplication app;
+    TPlainForm* form = nullptr;
+    app.CreateForm(form);
+    watch = form;
+    form->OnDestroy = [&](QObject*) { firstDestroyed = true; };
+  }
+  EXPECT_TRUE(firstDestroyed);
+  EXPECT_TRUE(watch.isNull());
+}

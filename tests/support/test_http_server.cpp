@@ -1,0 +1,97 @@
+#include "tests/support/test_http_server.h"
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace testsupport {
+
+std::string HttpReplyText(int status, const std::string& reason, const std::string& body,
+                          const std::string& extraHeaders) {
+  std::string text = "HTTP/1.1 " + std::to_string(status);
+  if (!reason.empty()) text += " " + reason;
+  text += "\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(body.size()) +
+          "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
+  return text;
+}
+
+TestHttpServer::TestHttpServer(uint16_t port) {
+  server_.listen(QHostAddress::LocalHost, port);
+  QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+      QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      auto received = std::make_shared<QByteArray>();
+      QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
+        *received += socket->readAll();
+        const qsizetype end = received->indexOf("\r\n\r\n");
+        if (end < 0) return;
+        const QByteArray line = received->left(received->indexOf("\r\n"));
+        received->clear();
+        Serve(socket, line.toStdString());
+      });
+    }
+  });
+}
+
+void TestHttpServer::Reply(const std::string& target, const std::string& raw) {
+  routes_[target] = Route{{raw}, 0};
+}
+
+void TestHttpServer::Reply(const std::string& target, int status, const std::string& reason,
+                           const std::string& body, const std::string& extraHeaders) {
+  Reply(target, HttpReplyText(status, reason, body, extraHeaders));
+}
+
+void TestHttpServer::Trickle(const std::string& target, std::vector<std::string> pieces,
+                             int intervalMs) {
+  routes_[target] = Route{std::move(pieces), intervalMs};
+}
+
+void TestHttpServer::Stall(const std::string& target) { routes_[target] = Route{}; }
+
+std::string TestHttpServer::Url(const std::string& target) const {
+  return "http://127.0.0.1:" + std::to_string(Port()) + target;
+}
+
+uint16_t TestHttpServer::ClosedPort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  const uint16_t port = probe.serverPort();
+  probe.close();
+  return port;
+}
+
+void TestHttpServer::Serve(QTcpSocket* socket, const std::string& requestLine) {
+  requests_.push_back(requestLine);
+  // "GET <target> HTTP/1.1"
+  const size_t first = requestLine.find(' ');
+  const size_t last = requestLine.rfind(' ');
+  const std::string target =
+      first == std::string::npos || last <= first ? "" : requestLine.substr(first + 1, last - first - 1);
+  const auto found = routes_.find(target);
+  if (found == routes_.end()) {
+    socket->write(QByteArray::fromStdString(HttpReplyText(404, "Not Found", "no such page")));
+    socket->disconnectFromHost();
+    return;
+  }
+  const Route route = found->second;
+  if (route.pieces.empty()) return;  // stalls: keeps the connection open and says nothing
+  // Writes piece I, then schedules the next one; the last one closes the connection.
+  auto step = std::make_shared<std::function<void(size_t)>>();
+  QPointer<QTcpSocket> guarded(socket);
+  *step = [guarded, route, self = std::weak_ptr(step)](size_t i) {
+    if (!guarded) return;
+    guarded->write(QByteArray::fromStdString(route.pieces[i]));
+    if (i + 1 == route.pieces.size()) {
+      guarded->disconnectFromHost();
+      return;
+    }
+    QTimer::singleShot(route.intervalMs, guarded, [next = self.lock(), i] { (*next)(i + 1); });
+  };
+  (*step)(0);
+}
+
+}  // namespace testsupport

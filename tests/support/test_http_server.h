@@ -1,0 +1,53 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 for the network tests. It runs on the test's own thread, so it
+// answers only while the code under test handles messages (which the blocking client must do).
+#include <QTcpServer>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class TestHttpServer {
+ public:
+  // Listens on 127.0.0.1 at Port (0: any free port); see Listening.
+  explicit TestHttpServer(uint16_t port = 0);
+  bool Listening() const { return server_.isListening(); }
+
+  // Answers requests for Target (the request line's target, "/path?query", or the full address
+  // when the request came through a proxy) with the raw reply text, written in one piece.
+  void Reply(const std::string& target, const std::string& raw);
+  // A reply of Status with a body, Content-Length filled in and the connection closed after it.
+  void Reply(const std::string& target, int status, const std::string& reason,
+             const std::string& body, const std::string& extraHeaders = "");
+  // Writes the pieces one after the other, IntervalMs apart (the first at once).
+  void Trickle(const std::string& target, std::vector<std::string> pieces, int intervalMs);
+  // Accepts the request and never answers it.
+  void Stall(const std::string& target);
+
+  uint16_t Port() const { return server_.serverPort(); }
+  std::string Url(const std::string& target) const;
+  // Request lines received so far, in order.
+  const std::vector<std::string>& Requests() const { return requests_; }
+
+  // A port on 127.0.0.1 that nothing listens on.
+  static uint16_t ClosedPort();
+
+ private:
+  struct Route {
+    std::vector<std::string> pieces;
+    int intervalMs = 0;
+  };
+  void Serve(class QTcpSocket* socket, const std::string& requestLine);
+
+  QTcpServer server_;
+  std::map<std::string, Route> routes_;
+  std::vector<std::string> requests_;
+};
+
+// Builds a complete reply text (status line, headers, Content-Length, Connection: close, body).
+std::string HttpReplyText(int status, const std::string& reason, const std::string& body,
+                          const std::string& extraHeaders = "");
+
+}  // namespace testsupport
