@@ -4,11 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TMavButton::TMavButton(QWidget* owner) : QPushButton(owner), canvas_(std::make_unique<QPainter>()) {
+TMavButton::TMavButton(QWidget* owner) : gui::TButton(owner), canvas_(std::make_unique<QPainter>()) {
   // The face is painted whole on every paint, so nothing needs clearing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  // Enter presses the focused button, as a native push button does.
-  setAutoDefault(true);
   QPalette pal = palette();
   pal.setColor(QPalette::ButtonText, gui::ToQColor(gui::clSilver));
   setPalette(pal);
@@ -90,17 +88,17 @@ void TMavButton::paintEvent(QPaintEvent*) {
 }
 
 void TMavButton::changeEvent(QEvent* event) {
-  QPushButton::changeEvent(event);
+  gui::TButton::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::EnabledChange) update();
 }
 
 void TMavButton::showEvent(QShowEvent* event) {
-  QPushButton::showEvent(event);
+  gui::TButton::showEvent(event);
   update();
 }
 
 void TMavButton::hideEvent(QHideEvent* event) {
-  QPushButton::hideEvent(event);
+  gui::TButton::hideEvent(event);
   update();
 }
 
@@ -110,7 +108,7 @@ static bool MouseCaptured() {
 }
 
 void TMavButton::enterEvent(QEnterEvent* event) {
-  QPushButton::enterEvent(event);
+  gui::TButton::enterEvent(event);
   if (mouse_inside_ || !isEnabled() || drag_mode_ == dmAutomatic || MouseCaptured()) return;
   mouse_inside_ = true;
   if (OnMouseEnter) OnMouseEnter(this);
@@ -118,7 +116,7 @@ void TMavButton::enterEvent(QEnterEvent* event) {
 }
 
 void TMavButton::leaveEvent(QEvent* event) {
-  QPushButton::leaveEvent(event);
+  gui::TButton::leaveEvent(event);
   if (!mouse_inside_ || !isEnabled() || Dragging()) return;
   mouse_inside_ = false;
   if (OnMouseExit) OnMouseExit(this);
@@ -130,7 +128,7 @@ void TMavButton::mousePressEvent(QMouseEvent* event) {
     BeginDrag();
     return;
   }
-  QPushButton::mousePressEvent(event);
+  gui::TButton::mousePressEvent(event);
 }
 
 void TMavButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -138,13 +136,13 @@ void TMavButton::mouseReleaseEvent(QMouseEvent* event) {
     EndDrag();
     return;
   }
-  QPushButton::mouseReleaseEvent(event);
+  gui::TButton::mouseReleaseEvent(event);
 }
 
 // A quick second click presses the button again, so it gives a second click.
 void TMavButton::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
-    QPushButton::mouseDoubleClickEvent(event);
+    gui::TButton::mouseDoubleClickEvent(event);
     return;
   }
   QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->scenePosition(),
@@ -154,11 +152,11 @@ void TMavButton::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TMavButton::focusInEvent(QFocusEvent* event) {
-  QPushButton::focusInEvent(event);
+  gui::TButton::focusInEvent(event);
   SetButtonStyle(true);
 }
 
 void TMavButton::focusOutEvent(QFocusEvent* event) {
-  QPushButton::focusOutEvent(event);
+  gui::TButton::focusOutEvent(event);
   SetButtonStyle(false);
 }

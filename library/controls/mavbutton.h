@@ -3,9 +3,9 @@
 // mouse is elsewhere, raised under the mouse and sunken while held down; silver caption that
 // takes the highlight colour under the mouse and turns grey when disabled. The button paints
 // itself completely; clicking and keyboard handling are the push button's own.
-#include <QPushButton>
 #include <memory>
 
+#include "platform/gui/button.h"
 #include "platform/gui/color.h"
 #include "platform/gui/events.h"
 
@@ -14,11 +14,11 @@ class QRect;
 
 enum TDragMode { dmManual, dmAutomatic };
 
-class TMavButton : public QPushButton {
+class TMavButton : public gui::TButton {
   Q_OBJECT
 
  public:
-  explicit TMavButton(QWidget* owner = nullptr);
+  explicit TMavButton(QWidget* owner);
   ~TMavButton() override;
 
   // Frame colours: stored only, they show at the next repaint.

@@ -80,7 +80,7 @@ class MavButtonTest : public ::testing::Test {
 };
 
 TEST_F(MavButtonTest, NewButton_HoldsTheStoredLookDefaults) {
-  TMavButton b;
+  TMavButton b(nullptr);
   EXPECT_EQ(b.BorderColor(), gui::clSilver);
   EXPECT_EQ(b.BorderColorHighl(), gui::clWhite);
   EXPECT_EQ(b.BorderColorShadw(), gui::clGray);
