@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "library/files/filefingerprint.h"
+#include "reader/modulefingerprints.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+std::string ModulePath(int n) { return std::string(BREVANOR_BINARY_DIR) + "/BNModule" + std::to_string(n) + ".dll"; }
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+TEST(ModuleFingerprints, TheCompiledValuesAreThoseOfTheModulesBesideTheProgram) {
+  EXPECT_EQ(FileFingerprint(ModulePath(1)), ExpectedFingerprintModule1);
+  EXPECT_EQ(FileFingerprint(ModulePath(2)), ExpectedFingerprintModule2);
+  EXPECT_STRNE(ExpectedFingerprintModule1, ExpectedFingerprintModule2);
+}
+
+TEST(ModuleFingerprints, AnyChangedByteMakesTheModuleFailItsCheck) {
+  const std::string dir = testsupport::ScratchDir("modulefingerprints");
+  const struct {
+    int module;
+    const char* expected;
+  } modules[] = {{1, ExpectedFingerprintModule1}, {2, ExpectedFingerprintModule2}};
+  for (const auto& m : modules) {
+    const std::string original = ReadFile(ModulePath(m.module));
+    ASSERT_GT(original.size(), 0x1000u);
+    const std::string copy = dir + "/BNModule" + std::to_string(m.module) + ".dll";
+    // Headers, resource directory, the text's first bytes, its middle and the file's last byte.
+    for (size_t at : {size_t{0}, size_t{0x3C}, size_t{0x150}, size_t{0x210}, size_t{0x268}, original.size() / 2,
+                      original.size() - 1}) {
+      for (int delta : {1, 0x80}) {
+        std::string changed = original;
+        changed[at] = static_cast<char>(changed[at] ^ delta);
+        WriteFile(copy, changed);
+        EXPECT_NE(FileFingerprint(copy), m.expected) << "module " << m.module << " byte " << at;
+      }
+    }
+    WriteFile(copy, original + '\0');
+    EXPECT_NE(FileFingerprint(copy), m.expected) << "module " << m.module << " with a byte added";
+    WriteFile(copy, original.substr(0, original.size() - 1));
+    EXPECT_NE(FileFingerprint(copy), m.expected) << "module " << m.module << " with its last byte cut";
+  }
+}
