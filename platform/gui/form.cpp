@@ -143,6 +143,11 @@ void TForm::SetClientSize(int w, int h) {
   Realign(this);
 }
 
+void TForm::SetBorderWidth(int width) {
+  setContentsMargins(width, width, width, width);
+  Realign(this);
+}
+
 TWindowState TForm::WindowState() const {
   if (windowState() & Qt::WindowMinimized) return wsMinimized;
   if (windowState() & Qt::WindowMaximized) return wsMaximized;

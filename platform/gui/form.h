@@ -103,6 +103,8 @@ class TForm : public QWidget {
   void SetClientWidth(int w) { SetClientSize(w, height()); }
   void SetClientHeight(int h) { SetClientSize(width(), h); }
   void SetClientSize(int w, int h);
+  // Space kept free inside the client area's edges when controls are aligned.
+  void SetBorderWidth(int width);
   // The frame and title bar the outer size includes, for the current border style.
   int NonClientWidth() const;
   int NonClientHeight() const;

@@ -3,12 +3,14 @@
 #include <QEvent>
 
 #include "platform/gui/application.h"
+#include "platform/gui/fonts.h"
 
 namespace gui {
 
 TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The main form's close ends the program through Terminate, not through Qt.
   setQuitOnLastWindowClosed(false);
+  RegisterFontSubstitutes();
 }
 
 bool TQtApplication::notify(QObject* receiver, QEvent* event) {

@@ -2,7 +2,7 @@
 // The Qt application object the program (and the test main) makes first. It keeps C++
 // exceptions away from Qt: whatever an event handler raises is caught here and handed to the
 // current gui::TApplication. It also holds back tool tips while the application's ShowHint is
-// off.
+// off, and registers the font substitutes.
 #include <QApplication>
 
 namespace gui {

@@ -4,10 +4,16 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "platform/gui/align.h"
 #include "platform/gui/application.h"
 #include "platform/gui/button.h"
+#include "platform/gui/fonts.h"
 #include "platform/gui/form.h"
+#include "platform/gui/label.h"
+#include "platform/gui/panel.h"
+#include "platform/gui/shape.h"
 #include "platform/rtl/exceptions.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -109,4 +115,46 @@ TEST(FormSize, CentredOnTheScreenWhenShown) {
   const QRect screen = dlg.screen()->geometry();
   EXPECT_NEAR(dlg.x() + dlg.Width() / 2, screen.center().x(), 2);
   EXPECT_NEAR(dlg.y() + dlg.Height() / 2, screen.center().y(), 2);
+}
+
+TEST(FormLayout, StoredLayoutFollowsTheOuterHeight) {
+  gui::TApplication app;
+  gui::TForm form;
+  form.SetBorderStyle(gui::bsDialog);
+  form.SetColor(gui::clBlack);
+  form.SetClientSize(442, 147);
+  auto* strip = new gui::TPanel(&form);
+  strip->SetBevelOuter(gui::bvNone);
+  strip->SetColor(0x3E3E3E);
+  gui::SetBounds(strip, 353, 0, 89, 147);
+  gui::SetAlign(strip, gui::alRight);
+  auto* button = new gui::TButton(strip);
+  gui::SetBounds(button, 8, 24, 75, 25);
+  button->SetCaption("&OK");
+  auto* rule = new gui::TShape(&form);
+  gui::SetBounds(rule, 12, 28, 325, 3);
+  gui::SetAnchors(rule, gui::akLeft | gui::akTop | gui::akRight);
+  auto* heading = new gui::TLabel(&form);
+  heading->SetAutoSize(false);
+  gui::SetBounds(heading, 12, 12, 323, 16);
+  heading->SetFont(gui::FontOfHeight("Verdana", 13, gui::fsBold));
+  heading->SetFontColor(0x0000FF);
+  heading->SetCaption("A &Heading");
+  auto* message = new gui::TLabel(&form);
+  message->SetAutoSize(false);
+  message->SetWordWrap(true);
+  gui::SetBounds(message, 20, 40, 328, 92);
+  gui::SetAnchors(message, gui::akLeft | gui::akTop | gui::akRight | gui::akBottom);
+  message->SetFont(gui::FontOfHeight("Verdana", 11));
+  message->SetFontColor(gui::clWhite);
+  message->SetCaption("A message long enough to wrap over more than one line of the label, "
+                      "so that the wrapping can be seen.");
+
+  form.SetHeight(240);
+  const int grown = form.ClientHeight() - 147;
+  EXPECT_EQ(message->geometry(), QRect(20, 40, 328, 92 + grown));
+  EXPECT_EQ(strip->geometry(), QRect(353, 0, 89, form.ClientHeight()));
+  EXPECT_EQ(rule->geometry(), QRect(12, 28, 325, 3));
+  form.Show();
+  testsupport::SaveScreenshot(&form, "gui_stored_layout");
 }

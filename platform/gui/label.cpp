@@ -1,0 +1,101 @@
+#include "platform/gui/label.h"
+
+#include "platform/gui/align.h"
+
+namespace gui {
+
+QString AccelCaptionToHtml(const std::string& caption) {
+  const QString text = QString::fromStdString(caption);
+  QString html = "<span style=\"white-space:pre-wrap\">";
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    QString ch = text[i];
+    bool underline = false;
+    if (ch == '&') {
+      if (i + 1 >= text.size()) break;
+      ++i;
+      ch = text[i];
+      underline = ch != '&';
+    }
+    QString escaped = ch == '\n' ? QStringLiteral("<br>") : ch.toHtmlEscaped();
+    html += underline ? "<u>" + escaped + "</u>" : escaped;
+  }
+  return html + "</span>";
+}
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+  setAutoFillBackground(false);
+  ApplyAlignment();
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  Update();
+}
+
+void TLabel::SetShowAccelChar(bool value) {
+  showAccelChar_ = value;
+  Update();
+}
+
+void TLabel::SetAutoSize(bool value) {
+  autoSize_ = value;
+  Update();
+}
+
+void TLabel::SetWordWrap(bool value) {
+  setWordWrap(value);
+  Update();
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
+  ApplyAlignment();
+}
+
+void TLabel::SetLayout(TTextLayout layout) {
+  layout_ = layout;
+  ApplyAlignment();
+}
+
+void TLabel::ApplyAlignment() {
+  Qt::Alignment a = alignment_ == taRightJustify ? Qt::AlignRight
+                    : alignment_ == taCenter     ? Qt::AlignHCenter
+                                                 : Qt::AlignLeft;
+  a |= layout_ == tlBottom ? Qt::AlignBottom : layout_ == tlCenter ? Qt::AlignVCenter : Qt::AlignTop;
+  setAlignment(a);
+}
+
+void TLabel::SetColor(TColor color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, ToQColor(color));
+  setPalette(p);
+  setAutoFillBackground(color != clNone);
+}
+
+void TLabel::SetFontColor(TColor color) {
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, ToQColor(color));
+  p.setColor(QPalette::Text, ToQColor(color));
+  setPalette(p);
+}
+
+void TLabel::SetFont(const QFont& font) {
+  setFont(font);
+  Update();
+}
+
+void TLabel::Update() {
+  if (showAccelChar_) {
+    setTextFormat(Qt::RichText);
+    setText(AccelCaptionToHtml(caption_));
+  } else {
+    setTextFormat(Qt::PlainText);
+    setText(QString::fromStdString(caption_));
+  }
+  // A wrapped label keeps its width and takes the height of its lines.
+  if (!autoSize_) return;
+  const QSize fit = wordWrap() ? QSize(width(), heightForWidth(width())) : sizeHint();
+  SetBounds(this, x(), y(), fit.width(), fit.height());
+}
+
+}  // namespace gui
