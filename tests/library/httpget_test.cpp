@@ -91,7 +91,7 @@ TEST_F(HttpGetTest, SilentServerFailsAfterTheTimeOutWhileTimersFire) {
   QElapsedTimer clock;
   clock.start();
   EXPECT_EQ(Get(server.Url("/list.php")), hcFailed);
-  EXPECT_GE(clock.elapsed(), 2400);
+  EXPECT_GE(clock.elapsed(), 2375);  // the time-out timer may fire up to 5% early
   EXPECT_LT(clock.elapsed(), 10000);
   EXPECT_GE(ticks, 15);
   EXPECT_EQ(body, "");
