@@ -1,5 +1,6 @@
 #include "scripture/lists/scripturelists.h"
 
+#include "platform/gui/spinedit.h"
 #include "platform/rtl/conversions.h"
 #include "library/controls/mavlistview.h"
 #include "scripture/index/chapters.h"
@@ -7,6 +8,14 @@
 #include "scripture/index/references.h"
 #include "scripture/tables/altnametable.h"
 #include "scripture/tables/juztable.h"
+
+void SetVerseSpinMax(TChapterNo Chapter, gui::TSpinEdit* Spin) {
+  try {
+    Spin->SetMaxValue(VerseCount(Chapter));
+  } catch (...) {
+    // The dialogs call this on every change of a chapter field, half-typed numbers included.
+  }
+}
 
 void FillAltNameList(TMavListView* View) {
   View->ClearItems();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/spinedit.h"
 #include "library/controls/mavlistview.h"
 #include "scripture/lists/scripturelists.h"
 
@@ -62,5 +63,21 @@ TEST(ScriptureLists, FillsGiveTheTableRowsWithTheirDataAndASecondFillReplacesThe
       }
       EXPECT_EQ(view.SelectedIndex(), -1);
     }
+  }
+}
+
+TEST(ScriptureLists, SetVerseSpinMaxSetsTheVerseCountAndDropsEveryError) {
+  struct Case {
+    int chapter;
+    int32_t expectedMax;
+  } cases[] = {{2, 286}, {1, 7}, {114, 6}, {0, 50}, {115, 50}, {-3, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chapter);
+    gui::TSpinEdit spin(nullptr);
+    spin.SetMaxValue(50);
+    spin.SetValue(40);
+    EXPECT_NO_THROW(SetVerseSpinMax(c.chapter, &spin));
+    EXPECT_EQ(spin.MaxValue(), c.expectedMax);
+    EXPECT_EQ(spin.Value(), 40);  // only the limit changes
   }
 }
