@@ -1,6 +1,5 @@
 #include "library/controls/mavlistview.h"
 
-#include "platform/gui/application.h"
 #include "platform/rtl/conversions.h"
 #include "platform/rtl/stringlist.h"
 #include "platform/rtl/trim.h"
@@ -37,16 +36,15 @@ int32_t CompareCells(const std::string& A, const std::string& B) {
 TMavListView::TMavListView(QWidget* parent) : gui::TListView(parent) {
   SetGridLines(true);
   SetRowSelect(true);
-  FitTimer_ = new QTimer(this);
+  FitTimer_ = new gui::TTimer(this);
   SetFitColumns(true);
   OnColumnClick = [this](QObject* s, gui::TListColumn* c) { ColumnClicked(s, c); };
   OnCompare = [this](QObject* s, gui::TListItem* a, gui::TListItem* b, int d, int& c) {
     CompareItems(s, a, b, d, c);
   };
   OnResize = [this](QObject*) { FitLastColumn(); };
-  FitTimer_->setInterval(FitInterval);
-  connect(FitTimer_, &QTimer::timeout, this,
-          [this] { gui::CallHandled(FitTimer_, [this] { FitLastColumn(); }); });
+  FitTimer_->SetInterval(FitInterval);
+  FitTimer_->OnTimer = [this](QObject*) { FitLastColumn(); };
 }
 
 gui::TListItem* TMavListView::AddRow(const std::string& Text, gui::TItemData Data) {
@@ -71,10 +69,7 @@ int TMavListView::SelectedIndex() const {
 
 void TMavListView::SetFitColumns(bool Value) {
   FitColumns_ = Value;
-  if (Value)
-    FitTimer_->start();
-  else
-    FitTimer_->stop();
+  FitTimer_->SetEnabled(Value);
 }
 
 void TMavListView::CompareItems(QObject*, gui::TListItem* Item1, gui::TListItem* Item2, int,

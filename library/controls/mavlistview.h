@@ -2,11 +2,11 @@
 // The report-style list: rows added from one delimited line of text, sorting by the clicked
 // column (numbers as numbers, other texts by character code; each column's direction steps with
 // its clicks), and the last column kept stretched to the view's width.
-#include <QTimer>
 #include <cstdint>
 #include <string>
 
 #include "platform/gui/listview.h"
+#include "platform/gui/timer.h"
 
 // Negative when A sorts before B, 0 when equal, positive after: two integers (IsInteger) by
 // value, anything else by character code, a text before any longer text it begins.
@@ -34,7 +34,7 @@ class TMavListView : public gui::TListView {
   char DelimChar() const { return DelimChar_; }
   void SetDelimChar(char Value) { DelimChar_ = Value; }
   int32_t SortColumn() const { return SortColumn_; }
-  QTimer* FitTimer() const { return FitTimer_; }
+  gui::TTimer* FitTimer() const { return FitTimer_; }
 
   // The view's own handlers of its comparison, column-click and resize events.
   void CompareItems(QObject* Sender, gui::TListItem* Item1, gui::TListItem* Item2, int Data,
@@ -45,7 +45,7 @@ class TMavListView : public gui::TListView {
 
  private:
   int32_t SortColumn_ = 0;
-  QTimer* FitTimer_ = nullptr;
+  gui::TTimer* FitTimer_ = nullptr;
   bool FitColumns_ = false;
   char DelimChar_ = '|';
 };

@@ -172,8 +172,8 @@ TEST(MavListViewFit, LastColumnTakesTheWidthLeftOnEveryTickWhileHidden) {
   view.AddColumn("No #", 38);
   view.AddColumn("Name", 250);
   view.AddColumn("Verses", 10);
-  ASSERT_TRUE(view.FitTimer()->isActive());
-  EXPECT_EQ(view.FitTimer()->interval(), 100);
+  ASSERT_TRUE(view.FitTimer()->Enabled());
+  EXPECT_EQ(view.FitTimer()->Interval(), 100);
   Wait(150);
   EXPECT_EQ(view.Column(2)->Width(), 69);
   view.Column(2)->SetWidth(5);
@@ -181,7 +181,7 @@ TEST(MavListViewFit, LastColumnTakesTheWidthLeftOnEveryTickWhileHidden) {
   EXPECT_EQ(view.Column(2)->Width(), 69);
 
   view.SetFitColumns(false);
-  EXPECT_FALSE(view.FitTimer()->isActive());
+  EXPECT_FALSE(view.FitTimer()->Enabled());
   view.Column(2)->SetWidth(5);
   Wait(150);
   EXPECT_EQ(view.Column(2)->Width(), 5);
