@@ -24,8 +24,8 @@ void UnloadMushafPage(TMushafPage* Page);
 
 class TMushafPageManager : public rtl::TObject {
  public:
-  // The pages live in Folder.
-  explicit TMushafPageManager(const std::string& Folder) : Folder(Folder) {}
+  // The pages live in the program's folder.
+  TMushafPageManager();
   // Unloads and frees the pages from the last to the first.
   ~TMushafPageManager() override;
 

@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "library/classes/strobj.h"
+#include "library/system/startupglobals.h"
 #include "platform/rtl/stringlist.h"
 #include "scripture/managers/mushafpagemanager.h"
 #include "scripture/managers/qtransmanager.h"
 #include "scripture/managers/quranindexhelper.h"
+#include "scripture/managers/scriptureunits.h"
 #include "scripture/verify/basictreemanager.h"
 #include "scripture/verify/maindocmanager.h"
 #include "scripture/verify/verifydialog.h"
+#include "scripture/verify/verifyfailed.h"
 
 namespace {
 
@@ -146,8 +150,8 @@ TEST(Managers, UnloadMushafPage_FreesWhatALoadedPageHolds_AndLeavesOtherStatesAl
 TEST(Managers, PageManager_UnloadsAndFreesItsPagesLastFirst) {
   std::vector<std::string> log;
   {
-    TMushafPageManager pages("/pages/");
-    EXPECT_EQ(pages.Folder, "/pages/");
+    TMushafPageManager pages;
+    EXPECT_EQ(pages.Folder, AppDir);
     EXPECT_FALSE(pages.Active);
     for (const char* name : {"one", "two"}) {
       auto page = std::make_unique<TMushafPage>();
@@ -212,4 +216,26 @@ TEST(Managers, ShowVerifyStatus_SetsTheDialogsStatusLine) {
   Dialog dialog;
   ShowVerifyStatus(&dialog, "1ABC-2=3-4");
   EXPECT_EQ(dialog.status, "1ABC-2=3-4");
+}
+
+TEST(Managers, ScriptureUnits_MakeOneOfEachManager_ClearTheFlag_AndOpenNoIndexFile) {
+  ASSERT_FALSE(AppDir.empty());
+  ASSERT_EQ(AppDir.back(), '/');
+  const std::string indexFile = AppDir + "QIndex.dbx";
+  std::filesystem::remove(indexFile);
+  VerificationFailed = true;
+
+  InitializeScriptureUnits();
+  EXPECT_FALSE(VerificationFailed);
+  ASSERT_TRUE(VerificationManager && MainDocManager && QTransManager && ViewManager &&
+              QuranIndexHelper && MushafPageManager && MushafPageGroupManager);
+  EXPECT_EQ(ViewManager->TransManager, QTransManager.get());
+  EXPECT_EQ(QuranIndexHelper->FileName(), indexFile);
+  EXPECT_EQ(QuranIndexHelper->Count(), 0);
+  EXPECT_EQ(MushafPageManager->Folder, AppDir);
+
+  FinalizeScriptureUnits();
+  EXPECT_FALSE(VerificationManager || MainDocManager || QTransManager || ViewManager ||
+               QuranIndexHelper || MushafPageManager || MushafPageGroupManager);
+  EXPECT_FALSE(std::filesystem::exists(indexFile));
 }
