@@ -1,8 +1,8 @@
 #include "reader/colorschemes.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
+#include "platform/winapi/programpath.h"
 #include "resources/images.h"
 
 namespace {
@@ -24,9 +24,6 @@ const SchemeRow& Row(TSchemeColor scheme, TSchemeColor fallback) {
   return Schemes[scheme <= scSilver ? scheme : fallback];
 }
 
-// The program file's full path as the system reports it; the res:// addresses name it.
-std::string ProgramFilePath() { return QCoreApplication::applicationFilePath().toStdString(); }
-
 bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(),
                      [](char c) { return static_cast<unsigned char>(c) <= 32; });
@@ -46,7 +43,7 @@ QPixmap SchemeHeaderBitmap(TSchemeColor Scheme) {
 
 std::string BuildHeaderHTML(TSchemeColor Scheme, const std::string& Title, const std::string& Sub) {
   // The pieces are joined as they are, so a per-cent sign in Title or Sub stays as it is.
-  const std::string cell = "BACKGROUND=\"res://" + ProgramFilePath() + "/QIMG/" +
+  const std::string cell = "BACKGROUND=\"res://" + winapi::ProgramFilePath() + "/QIMG/" +
                            Row(Scheme, scGold).header +
                            "\" ALIGN=CENTER VALIGN=CENTER><FONT FACE=\"Verdana\" SIZE=1><B>" +
                            Title + "</B></TD></TR>";

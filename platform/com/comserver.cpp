@@ -1,12 +1,12 @@
 #include "platform/com/comserver.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "platform/com/classregistry.h"
 #include "platform/com/comclassmanager.h"
 #include "platform/com/comerrors.h"
 #include "platform/com/comobjectfactory.h"
+#include "platform/winapi/programpath.h"
 
 namespace com {
 
@@ -45,12 +45,10 @@ void TComServer::UpdateRegistry(bool reg) {
   registry.Save();
 }
 
-std::string TComServer::ServerFileName() const {
-  return QCoreApplication::applicationFilePath().toStdString();
-}
+std::string TComServer::ServerFileName() const { return winapi::ProgramFilePath(); }
 
 std::string TComServer::ServerName() const {
-  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+  return QFileInfo(QString::fromStdString(ServerFileName())).completeBaseName().toStdString();
 }
 
 TComServer& ComServer() {

@@ -16,7 +16,10 @@ QString AccelCaptionToHtml(const std::string& caption) {
       ch = text[i];
       underline = ch != '&';
     }
-    QString escaped = ch == '\n' ? QStringLiteral("<br>") : ch.toHtmlEscaped();
+    // CR LF is one line break, as are a lone CR and a lone LF.
+    const bool lineBreak = ch == '\n' || ch == '\r';
+    if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    QString escaped = lineBreak ? QStringLiteral("<br>") : ch.toHtmlEscaped();
     html += underline ? "<u>" + escaped + "</u>" : escaped;
   }
   return html + "</span>";

@@ -28,7 +28,8 @@ class TNMHTTP {
   void SetProxyPort(int32_t port) { proxyPort_ = port; }
 
   // Longest wait in milliseconds for the connection and for each piece of the reply; a wait
-  // that lasts longer ends the request with EHttpError. 0 waits without limit.
+  // that lasts longer ends the request with EHttpError (Qt's timer may end it up to 5% early).
+  // 0 waits without limit.
   int32_t TimeOut() const { return timeOut_; }
   void SetTimeOut(int32_t ms) { timeOut_ = ms; }
 

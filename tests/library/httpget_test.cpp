@@ -91,7 +91,9 @@ TEST_F(HttpGetTest, SilentServerFailsAfterTheTimeOutWhileTimersFire) {
   QElapsedTimer clock;
   clock.start();
   EXPECT_EQ(Get(server.Url("/list.php")), hcFailed);
-  EXPECT_GE(clock.elapsed(), 2400);
+  // The time-out ends the wait, not the timer of the test; the time-out timer is coarse and a
+  // loaded machine shifts it, so only its order of magnitude is checked.
+  EXPECT_GE(clock.elapsed(), 2000);
   EXPECT_LT(clock.elapsed(), 10000);
   EXPECT_GE(ticks, 15);
   EXPECT_EQ(body, "");

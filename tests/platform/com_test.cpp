@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
@@ -12,6 +11,7 @@
 #include "platform/com/comobjectfactory.h"
 #include "platform/com/comptr.h"
 #include "platform/com/comserver.h"
+#include "platform/winapi/programpath.h"
 #include "tests/support/test_support.h"
 
 using namespace com;
@@ -104,7 +104,7 @@ class ComServerTest : public ::testing::Test {
   }
 
   static std::string ProgID() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString() +
+    return QFileInfo(QString::fromStdString(winapi::ProgramFilePath())).completeBaseName().toStdString() +
            ".DocHostUIHandler";
   }
   TClassRegistry Loaded() const {
@@ -137,7 +137,7 @@ TEST_F(ComServerTest, StartWritesTheClassEntriesIntoTheUsersDataDirectory) {
   const TClassRegistry registry = Loaded();
   EXPECT_EQ(registry.DefaultValue(kClassKey), "Implements DocHostUIHandler");
   EXPECT_EQ(registry.DefaultValue(kClassKey + "\\LocalServer32"),
-            QCoreApplication::applicationFilePath().toStdString());
+            winapi::ProgramFilePath());
   EXPECT_EQ(registry.DefaultValue(kClassKey + "\\ProgID"), ProgID());
   EXPECT_EQ(registry.DefaultValue(ProgID()), "Implements DocHostUIHandler");
   EXPECT_EQ(registry.DefaultValue(ProgID() + "\\Clsid"), "{3F2BBC05-40DF-11D2-9455-00104BC936FF}");

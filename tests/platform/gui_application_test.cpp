@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -133,4 +134,41 @@ TEST(Application, DestroysItsFormsRunningTheirDestroyHandlers) {
   }
   EXPECT_TRUE(firstDestroyed);
   EXPECT_TRUE(watch.isNull());
+}
+
+TEST(Application, FormVisibleFromCreationShowsAfterItsCreateHandler) {
+  gui::TApplication app;
+  struct TSplash : gui::TForm {
+    TSplash() {
+      SetVisibleAtCreation(true);
+      SetStayOnTop(true);
+      OnCreate = [this](QObject*) { order += "create "; };
+      OnShow = [this](QObject*) {
+        const bool onScreen = windowHandle() && windowHandle()->isVisible();
+        order += onScreen ? "show-on-screen " : "show ";
+      };
+    }
+    std::string order;
+  };
+  TSplash* splash = nullptr;
+  app.CreateForm(splash);
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_TRUE(splash->windowFlags() & Qt::WindowStaysOnTopHint);
+  // The show handler runs before the window is on the screen.
+  EXPECT_EQ(splash->order, "create show ");
+}
+
+TEST(Application, ClosingTheMainFormEndsTheLoop) {
+  gui::TApplication app;
+  TPlainForm* main = nullptr;
+  app.CreateForm(main);
+  QTimer::singleShot(0, main, [main] { main->Close(); });
+  QTimer watchdog;
+  bool timedOut = false;
+  QObject::connect(&watchdog, &QTimer::timeout, [&] { timedOut = true; app.Terminate(); });
+  watchdog.start(2000);
+  app.Run();
+  EXPECT_FALSE(timedOut);
+  EXPECT_TRUE(app.Terminated());
+  EXPECT_FALSE(main->isVisible());
 }

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <set>
 
 #include "platform/inet/httpclient.h"
 #include "tests/support/test_http_server.h"
@@ -56,7 +57,10 @@ TEST(HttpClient, FollowsRedirectsAndReportsTheLastReply) {
   http.Get(server.Url("/old"));
   EXPECT_EQ(http.Body(), "the new page");
   EXPECT_EQ(http.Header().rfind("HTTP/1.1 200 OK\r\n", 0), 0u);
-  EXPECT_EQ(server.Requests().size(), 3u);
+  // Each address of the chain was asked for (a request may be repeated on a fresh connection).
+  const std::set<std::string> asked(server.Requests().begin(), server.Requests().end());
+  EXPECT_EQ(asked, (std::set<std::string>{"GET /old HTTP/1.1", "GET /middle HTTP/1.1",
+                                          "GET /new HTTP/1.1"}));
 }
 
 TEST(HttpClient, RefusedConnectionRaisesAndLeavesNoReplyBehind) {
@@ -91,7 +95,7 @@ TEST(HttpClient, SilentServerEndsTheRequestAfterTheTimeOutWhileTimersFire) {
   QElapsedTimer clock;
   clock.start();
   EXPECT_THROW(http.Get(server.Url("/silent")), EHttpError);
-  EXPECT_GE(clock.elapsed(), 550);
+  EXPECT_GE(clock.elapsed(), 570);  // the time-out timer may fire up to 5% early
   EXPECT_LT(clock.elapsed(), 5000);
   EXPECT_GE(ticks, 5);
   EXPECT_EQ(server.Requests().size(), 1u);

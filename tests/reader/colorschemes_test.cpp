@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QImage>
 
+#include "platform/winapi/programpath.h"
 #include "reader/colorschemes.h"
 #include "resources/images.h"
 
 namespace {
 
-std::string Program() { return QCoreApplication::applicationFilePath().toStdString(); }
+// The program file's path, as the res:// addresses carry it unescaped.
+std::string Program() { return winapi::ProgramFilePath(); }
 
 }  // namespace
 

@@ -1,0 +1,21 @@
+#include "library/system/controlhelpers.h"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+
+void FocusIfVisible(QWidget* Control) {
+  try {
+    if (!Control || !Control->isVisible() || !Control->parentWidget()) return;
+    QWidget* form = Control->window();
+    if (form && form->isVisible()) Control->setFocus(Qt::OtherFocusReason);
+  } catch (...) {
+    // Focusing is a courtesy: whatever goes wrong is dropped.
+  }
+}
+
+void ScrollToTop(QWidget* Control) {
+  auto* area = qobject_cast<QAbstractScrollArea*>(Control);
+  if (!area || !area->verticalScrollBar()) return;
+  area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+}

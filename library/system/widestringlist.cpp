@@ -1,0 +1,3 @@
+#include "library/system/widestringlist.h"
+
+std::vector<std::u16string> WideStringList;

@@ -1,0 +1,3 @@
+#include "scripture/modules/frminitbase.h"
+
+QPointer<TfrmInitBase> AppfrmInit;
