@@ -6,9 +6,11 @@
 #include <string>
 
 // The digit bases of a fingerprint's four groups. The expected fingerprints of the data modules
-// are made with these same values, so they change only together with those.
-inline constexpr uint32_t FingerprintBase1 = 36;  // CRC-32, most significant digit first
-inline constexpr uint32_t FingerprintBase2 = 7;   // size, digits reversed
+// are made with these same values, so they change only together with those. With these bases a
+// module of 280 KB to 1.6 MB whose CRC-32 has eight hexadecimal digits has a 28-character
+// fingerprint, the length the program's expected fingerprints have.
+inline constexpr uint32_t FingerprintBase1 = 16;  // CRC-32, most significant digit first
+inline constexpr uint32_t FingerprintBase2 = 36;  // size, digits reversed
 inline constexpr uint32_t FingerprintBase3 = 16;  // CRC-32, digits reversed
 inline constexpr uint32_t FingerprintBase4 = 23;  // size, digits reversed
 inline constexpr std::array<uint32_t, 4> FingerprintBases = {FingerprintBase1, FingerprintBase2,

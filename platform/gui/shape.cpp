@@ -1,6 +1,9 @@
 #include "platform/gui/shape.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+
+#include "platform/gui/application.h"
 
 namespace gui {
 
@@ -68,6 +71,16 @@ void TShape::paintEvent(QPaintEvent*) {
       p.drawRect(r);
       break;
   }
+}
+
+void TShape::mousePressEvent(QMouseEvent* event) {
+  QWidget::mousePressEvent(event);
+  const QPoint at = event->position().toPoint();
+  const TMouseButton button = MouseButtonOf(*event);
+  const TShiftState shift = ShiftStateOf(*event);
+  CallHandled(this, [&] {
+    if (OnMouseDown) OnMouseDown(this, button, shift, at.x(), at.y());
+  });
 }
 
 }  // namespace gui

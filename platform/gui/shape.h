@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/gui/color.h"
+#include "platform/gui/mouse.h"
 
 namespace gui {
 
@@ -23,8 +24,11 @@ class TShape : public QWidget {
   void SetPenColor(TColor color);
   void SetPenWidth(int width);
 
+  TMouseEvent OnMouseDown;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   TShapeType shape_ = stRectangle;

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdlib>
+
+#include "reader/news/dataservice.h"
+#include "reader/news/openurl.h"
+#include "tests/support/test_http_server.h"
+#include "tests/support/urlrecorder.h"
+
+using testsupport::TestHttpServer;
+
+namespace {
+
+void PointServiceAt(const std::string& host) {
+  setenv("BREVANOR_DATA_SERVICE_HOST", host.c_str(), 1);
+}
+std::string LocalHost(uint16_t port) { return "127.0.0.1:" + std::to_string(port); }
+
+}  // namespace
+
+TEST(DataService, AddressesLieOnTheConfiguredHost) {
+  unsetenv("BREVANOR_DATA_SERVICE_HOST");
+  EXPECT_EQ(DataServiceHost(), BREVANOR_DEFAULT_DATA_SERVICE_HOST);
+  PointServiceAt("127.0.0.1:8123");
+  EXPECT_EQ(NewsScriptURL(), "http://127.0.0.1:8123/cgi-bin/ZarvikNewsBlock.cgi");
+  EXPECT_EQ(SitesScriptURL(), "http://127.0.0.1:8123/cgi-bin/ZarvikDirect.cgi");
+  unsetenv("BREVANOR_DATA_SERVICE_HOST");
+}
+
+TEST(DataService, MarkerIsComparedTrimmedAndIgnoringCase) {
+  struct Case {
+    const char* line;
+    bool marker;
+  } cases[] = {
+      {"<[Orvalune Direct - Data Service]>", true},
+      {"  <[Orvalune DIRECT - data service]>  ", true},
+      {"\t<[orvalune direct - data service]>\r", true},
+      {"<[Orvalune Direct -  Data Service]>", false},
+      {"<[Orvalune Direct - Data Service]", false},
+      {"<html><head><title>404 Not Found</title>", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsDataServiceMarker(c.line), c.marker) << c.line;
+}
+
+TEST(DataService, IsOnlineWhenAnyReplyComes) {
+  TestHttpServer server;
+  server.Reply("/cgi-bin/ZarvikDirect.cgi", 404, "Not Found", "<html>gone</html>");
+  PointServiceAt(LocalHost(server.Port()));
+  EXPECT_TRUE(IsOnline());
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].rfind("GET /cgi-bin/ZarvikDirect.cgi HTTP/1.1", 0), 0u);
+
+  PointServiceAt(LocalHost(TestHttpServer::ClosedPort()));
+  EXPECT_FALSE(IsOnline());
+  unsetenv("BREVANOR_DATA_SERVICE_HOST");
+}
+
+TEST(DataService, AServerThatNeverAnswersIsOfflineAfterTheTimeOut) {
+  TestHttpServer server;
+  server.Stall("/cgi-bin/ZarvikDirect.cgi");
+  PointServiceAt(LocalHost(server.Port()));
+  bool fired = false;
+  QTimer::singleShot(100, [&] { fired = true; });
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_FALSE(IsOnline());
+  EXPECT_TRUE(fired) << "the thread handled no timer while it waited";
+  EXPECT_GE(clock.elapsed(), 2000);
+  EXPECT_EQ(server.Requests().size(), 1u);
+  unsetenv("BREVANOR_DATA_SERVICE_HOST");
+}
+
+TEST(OpenURL, OpensOnlyAbsoluteWebAddresses) {
+  testsupport::UrlRecorder recorder;
+  // Schemes the desktop would hand to other programs; recorded here so that none is opened.
+  for (const char* scheme : {"javascript", "mailto"})
+    QDesktopServices::setUrlHandler(scheme, &recorder, "Open");
+  struct Case {
+    const char* address;
+    const char* opened;  // nullptr: not opened
+  } cases[] = {
+      {"http://news.example/list.htm", "http://news.example/list.htm"},
+      {"https://news.example/sites.htm#lib", "https://news.example/sites.htm#lib"},
+      {"HTTP://News.Example/a b", "http://news.example/a%20b"},
+      {"http://127.0.0.1:8080/x?y=1", "http://127.0.0.1:8080/x?y=1"},
+      {"file:///etc/passwd", nullptr},
+      {"javascript:alert(1)", nullptr},
+      {"mailto:someone@news.example", nullptr},
+      {"ftp://news.example/file", nullptr},
+      {"/etc/passwd", nullptr},
+      {"www.news.example", nullptr},
+      {"http:relative/page.htm", nullptr},
+      {"http:///no-host", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& c : cases) {
+    recorder.urls.clear();
+    EXPECT_EQ(IsWebAddress(c.address), c.opened != nullptr) << c.address;
+    OpenURL(c.address);
+    if (c.opened == nullptr) {
+      EXPECT_TRUE(recorder.urls.empty()) << c.address;
+    } else {
+      ASSERT_EQ(recorder.urls.size(), 1u) << c.address;
+      EXPECT_EQ(recorder.urls[0].toString(QUrl::FullyEncoded).toStdString(), c.opened) << c.address;
+    }
+  }
+  for (const char* scheme : {"javascript", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+}
