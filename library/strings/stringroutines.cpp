@@ -5,6 +5,7 @@
 #include "library/strings/fastreplace.h"
 #include "platform/rtl/checked.h"
 #include "platform/rtl/conversions.h"
+#include "platform/rtl/textcase.h"
 
 rtl::TStringList SharedStrings;
 
@@ -26,11 +27,7 @@ std::string Trim(const std::string& s) {
   return s.substr(first, last - first);
 }
 
-std::string UpperCase(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
-  return s;
-}
+using rtl::UpperCase;
 
 int32_t Length(const std::string& s) { return rtl::CheckedNarrow(static_cast<int64_t>(s.size())); }
 
