@@ -21,9 +21,15 @@ void RegisterFontSubstitutes() {
     QFont::insertSubstitution(QString::fromUtf8(s.name), QString::fromUtf8(s.substitute));
 }
 
+namespace {
+TFontFamiliesHook familiesHook;
+}
+
+void SetFontFamiliesHook(TFontFamiliesHook hook) { familiesHook = std::move(hook); }
+
 rtl::TStringList ScreenFonts() {
   rtl::TStringList fonts;
-  const QStringList families = QFontDatabase::families();
+  const QStringList families = familiesHook ? familiesHook() : QFontDatabase::families();
   for (const QString& family : families) fonts.Add(family.toStdString());
   for (const auto& s : FontSubstitutes())
     if (families.contains(QString::fromUtf8(s.substitute), Qt::CaseInsensitive) &&

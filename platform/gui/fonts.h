@@ -2,6 +2,8 @@
 // Fonts: the Windows font names the program asks for are rendered with installed substitutes,
 // and the installed screen font names include each such name whose substitute is installed.
 #include <QFont>
+#include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,11 @@ void RegisterFontSubstitutes();
 // the substitution table whose substitute is among them (the program's view of the installed
 // fonts, like the screen's font list).
 rtl::TStringList ScreenFonts();
+
+// While set, the families the font database lists come from HOOK instead (an empty function
+// restores the database): a test can run the program as on a machine that lacks fonts.
+using TFontFamiliesHook = std::function<QStringList()>;
+void SetFontFamiliesHook(TFontFamiliesHook hook);
 
 // Font styles, combined with |.
 enum : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };

@@ -1,5 +1,6 @@
 #include "platform/gui/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -168,6 +169,15 @@ void TForm::SetWindowState(TWindowState state) {
 void TForm::Show() {
   show();
   raise();
+  // Windows that stay on top stay above it, also where no window manager keeps them there.
+  if (!stayOnTop_) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* form = qobject_cast<TForm*>(window);
+      if (form && form != this && form->StayOnTop() && form->isVisible()) form->raise();
+    }
+  }
+  // Showing a window activates it, so the control it focuses gets the focus at once.
+  activateWindow();
 }
 
 void TForm::CentreOnScreen() {

@@ -42,3 +42,12 @@ TEST(Fonts, WindowsNamesRenderWithTheirSubstitutesAndCountAsInstalled) {
   EXPECT_EQ(fonts.IndexOf("No Such Font Anywhere"), -1);
   EXPECT_EQ(gui::FontOfSize("Verdana", 8).pixelSize(), 11);
 }
+
+TEST(Fonts, AFamiliesHookStandsInForTheDatabaseUntilCleared) {
+  // A machine with only the Arabic substitute: its Windows name counts, the others do not.
+  gui::SetFontFamiliesHook([] { return QStringList{"Amiri", "Some Font"}; });
+  const rtl::TStringList fonts = gui::ScreenFonts();
+  gui::SetFontFamiliesHook(nullptr);
+  EXPECT_EQ(fonts.Text(), "Amiri\r\nSome Font\r\nTraditional Arabic\r\n");
+  EXPECT_GE(gui::ScreenFonts().IndexOf("Verdana"), 0);
+}
