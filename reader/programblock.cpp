@@ -1,0 +1,63 @@
+#include "reader/programblock.h"
+
+#include <QCoreApplication>
+
+#include "platform/com/comserver.h"
+#include "platform/gui/application.h"
+#include "library/browser/dochostuihandler.h"
+#include "library/controls/msgdlg.h"
+#include "library/system/startupglobals.h"
+#include "scripture/index/verseflags.h"
+#include "scripture/managers/scriptureunits.h"
+#include "reader/mainwindow.h"
+#include "reader/splash.h"
+
+namespace {
+
+// Set by the application's initialisation when a registration switch was given.
+bool registrationOnly = false;
+
+// A window owned by the application object that does not count as its main window.
+template <class T>
+void CreateOwned(T*& reference) {
+  reference = new T();
+  gui::Application().AddForm(reference);
+  reference->DoCreate();
+}
+
+void RegisterServer() {
+  registrationOnly = com::ComServer().Initialize(QCoreApplication::arguments());
+}
+
+}  // namespace
+
+void InitializeUnits() {
+  VerseFlags();
+  // AppDir, AppExeName, OSKind and AppVersion are set as the program is loaded
+  // (library/system/startupglobals.cpp), before anything here runs.
+  DocHostUIHandlerFactory();
+  InitializeScriptureUnits();
+  static const bool registered = [] {
+    gui::TApplication::AddInitProc(RegisterServer);
+    return true;
+  }();
+  (void)registered;
+}
+
+void FinalizeUnits() { FinalizeScriptureUnits(); }
+
+void RunProgramBlock() {
+  gui::TApplication& application = gui::Application();
+  CreateOwned(frmMsgDlg);
+  CreateOwned(frmInit);  // visible and on top from here on
+  // NEWS: CreateOwned(frmNews);
+  registrationOnly = false;
+  application.Initialize();
+  if (registrationOnly) return;
+  application.SetTitle("Brevanor 1.6");
+  application.CreateForm(frmMain);
+  // The dialogs are created here, in this order: the about box, the preferences, the alternate
+  // names, the make-reference dialog and the Juz list.
+  application.Run();
+  // NEWS: frmNews freed.
+}

@@ -1,0 +1,426 @@
+// The main window: the first show, the display of tree entries, Go, the busy state, the
+// browser's navigations, the start-up timer, the font warnings, the error dialog and the end of
+// the session.
+#include "reader/mainwindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMenu>
+#include <QScrollBar>
+#include <QUrl>
+
+#include "platform/gui/fonts.h"
+#include "platform/gui/label.h"
+#include "platform/gui/panel.h"
+#include "platform/gui/screen.h"
+#include "platform/gui/spinedit.h"
+#include "platform/gui/splitter.h"
+#include "platform/gui/statusbar.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/browser/htmldocument.h"
+#include "library/browser/mavwebbrowser.h"
+#include "library/controls/mavbutton.h"
+#include "library/controls/mavtreeview.h"
+#include "library/controls/msgdlg.h"
+#include "library/controls/schemepanel.h"
+#include "library/controls/schemestore.h"
+#include "library/browser/dochostuihandler.h"
+#include "scripture/modules/qurandllhelper.h"
+#include "reader/colorschemes.h"
+#include "reader/modulefingerprints.h"
+#include "reader/settings.h"
+#include "tests/reader/mainwindow_support.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using testsupport::DialogAnswerer;
+using testsupport::Pump;
+using testsupport::WaitFor;
+
+class MainWindowTest : public testsupport::MainWindowFixture {
+ protected:
+  static TfrmMain& Main() { return *frmMain; }
+  static int SelectedIndex() {
+    const TTreeNode* node = Main().trvQuran->Selected();
+    return node ? node->AbsoluteIndex() : -100;
+  }
+  static int ScrollPos() { return Main().Browser->verticalScrollBar()->value(); }
+  static void Go(int chapter, int verse) {
+    Main().spnChap->SetText(std::to_string(chapter));
+    Main().spnVerse->SetText(std::to_string(verse));
+    Main().btnGo->Click();
+  }
+  static void ChooseEntry(int position) { Main().trvQuran->SetSelected(Main().trvQuran->Items(position)); }
+  // The texts a user reads about the shown entry.
+  static std::string Shown() {
+    return Main().lblChapter->Caption() + " | " + Main().lblVerseCount->Caption() + " | " +
+           Main().StatusBar->Panel(1).Text;
+  }
+};
+
+TEST_F(MainWindowTest, FirstShowSelectsAndShowsTheIntroduction) {
+  StartMain();
+  EXPECT_TRUE(Main().Ready);
+  EXPECT_EQ(SelectedIndex(), 0);
+  EXPECT_EQ(Main().trvQuran->Selected()->Text(), "Introduction");
+  EXPECT_EQ(Main().Module1->CurrentChapter(), ChapterIntro);
+  EXPECT_EQ(Main().Module2->CurrentChapter(), ChapterIntro);
+  EXPECT_EQ(Shown(),
+            "Introduction to Brevanor 1.6 | In the Name of Allah, Most Gracious, Most Merciful | "
+            "Introduction to Brevanor 1.6");
+  EXPECT_EQ(Main().Caption(), "Holy Brevanor 1.6");
+  EXPECT_GT(Main().Module1->Lines().Count(), 6236);
+  EXPECT_GT(Main().Module2->Lines().Count(), 6236);
+  // The tree is filled and expanded: the root, then the 114 chapters under it.
+  EXPECT_EQ(Main().trvQuran->Count(), 116);
+  EXPECT_TRUE(Main().trvQuran->Items(1)->Expanded());
+  EXPECT_TRUE(Main().tmrStartUp->Enabled());
+  EXPECT_TRUE(Main().pnlNav->isEnabled());
+  EXPECT_EQ(gui::ScreenCursor(), gui::crDefault);
+  testsupport::SaveScreenshot(&Main(), "mainwindow_welcome");
+}
+
+TEST_F(MainWindowTest, TheLayoutFitsItsTextsAndAreas) {
+  StartMain();
+  EXPECT_EQ(Main().Width(), 802);
+  EXPECT_EQ(Main().Height(), 626);
+  // Every label shows all of its text.
+  for (gui::TLabel* label : {Main().Label1, Main().Label2, Main().Label4, Main().lblChapter, Main().lblVerseCount}) {
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->Caption();
+    EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << label->Caption();
+  }
+  EXPECT_TRUE(Main().MainMenu1->isVisible());
+  EXPECT_GT(Main().MainMenu1->height(), 10);
+  EXPECT_EQ(Main().Splitter1->width(), 9);
+  EXPECT_EQ(Main().pnlLeft->width(), 199);
+  EXPECT_EQ(Main().spnlName->height(), 45);
+  EXPECT_EQ(Main().StatusBar->height(), 20);
+  EXPECT_EQ(Main().StatusBar->Panel(0).Style, gui::psOwnerDraw);
+}
+
+TEST_F(MainWindowTest, AChapterSetsItsLabelsStatusAndBothHelpersThenItsPage) {
+  StartMain();
+  ChooseEntry(3);
+  EXPECT_EQ(Shown(), "Al-Baqara [The Cow] | 286 Verses, Revealed at Medina | Chapter 2 - Al-Baqara [The Cow]");
+  EXPECT_EQ(Main().Module1->CurrentChapter(), 2);
+  EXPECT_EQ(Main().Module2->CurrentChapter(), 2);
+  const browser::THTMLLinkCollection& links = Main().Browser->Document()->Links();
+  ASSERT_EQ(links.Length(), 286);
+  EXPECT_EQ(links.Item(254).OuterText(), "002.255");
+  EXPECT_TRUE(Main().pnlNav->isEnabled());
+  testsupport::SaveScreenshot(&Main(), "mainwindow_chapter2");
+
+  // The root entry shows the introduction exactly like "Introduction".
+  ChooseEntry(1);
+  EXPECT_EQ(Main().Module1->CurrentChapter(), ChapterIntro);
+  EXPECT_EQ(Shown(),
+            "Introduction to Brevanor 1.6 | In the Name of Allah, Most Gracious, Most Merciful | "
+            "Introduction to Brevanor 1.6");
+  EXPECT_TRUE(Main().Browser->toPlainText().contains("Welcome to Brevanor 1.6"));
+}
+
+TEST_F(MainWindowTest, GoShowsTheChapterAndScrollsItsVerseToTheTop) {
+  StartMain();
+  int changes = 0;
+  const auto shown = Main().trvQuran->OnChange;
+  Main().trvQuran->OnChange = [&](QObject* s, TTreeNode* n) {
+    ++changes;
+    shown(s, n);
+  };
+  Go(2, 255);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(SelectedIndex(), 3);
+  const int scrolled = ScrollPos();
+  EXPECT_GT(scrolled, 0);
+  testsupport::SaveScreenshot(&Main(), "mainwindow_chapter2_verse255");
+
+  // With the chapter shown, Go only scrolls: no new display, and the focus stays where it is.
+  Main().spnVerse->setFocus();
+  QCoreApplication::processEvents();
+  Go(2, 10);
+  EXPECT_EQ(changes, 1);
+  EXPECT_LT(ScrollPos(), scrolled);
+  EXPECT_GT(ScrollPos(), 0);
+  EXPECT_TRUE(Main().spnVerse->hasFocus());
+
+  // A verse beyond the chapter's count matches no link: nothing scrolls.
+  const int before = ScrollPos();
+  Go(2, 300);
+  EXPECT_EQ(ScrollPos(), before);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(MainWindowTest, GoOutsideTheChaptersReachesTheTreeLimits) {
+  StartMain();
+  ChooseEntry(10);
+  struct Case {
+    int chapter;
+    int selected;      // the tree position afterwards
+    int current;       // Module1's current chapter afterwards
+    bool errorDialog;  // "Invalid index" through the error dialog
+  } cases[] = {
+      {0, 1, ChapterIntro, false},  // "The Holy Qur'an"
+      {-1, 0, ChapterIntro, false},  // "Introduction"
+      {115, 0, ChapterIntro, true},
+      {-2, 0, ChapterIntro, true},
+      {114, 115, 114, false},
+  };
+  for (const Case& c : cases) {
+    DialogAnswerer answers(gui::mrOk);
+    Go(c.chapter, 1);
+    EXPECT_EQ(SelectedIndex(), c.selected) << c.chapter;
+    EXPECT_EQ(Main().Module1->CurrentChapter(), c.current) << c.chapter;
+    if (c.errorDialog) {
+      ASSERT_EQ(answers.shown().size(), 1u) << c.chapter;
+      EXPECT_EQ(answers.shown()[0].heading, "A Software Error has occured!");
+      EXPECT_EQ(answers.shown()[0].message,
+                "The following Software error has occured: - \r\n\r\n\"Invalid index\"\r\n\r\n\r\n\r\n"
+                "If this problem persists, please report it.");
+      EXPECT_EQ(answers.shown()[0].caption, " Error!");
+    } else {
+      EXPECT_TRUE(answers.shown().empty()) << c.chapter;
+    }
+  }
+  // The program carries on after the error.
+  Go(2, 1);
+  EXPECT_EQ(Main().Module1->CurrentChapter(), 2);
+}
+
+TEST_F(MainWindowTest, EnterInASpinFieldRunsGo) {
+  StartMain();
+  Main().spnChap->SetValue(3);
+  Main().spnVerse->SetValue(7);
+  Main().spnVerse->setFocus();
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(Main().spnVerse, &release);
+  EXPECT_EQ(Main().Module1->CurrentChapter(), 3);
+  EXPECT_GT(ScrollPos(), 0);
+}
+
+TEST_F(MainWindowTest, TheVerseLimitFollowsTheChapterOnlyWhenTheVerseFieldChanges) {
+  StartMain();
+  Main().spnChap->SetValue(2);
+  Main().spnVerse->SetValue(5);
+  EXPECT_EQ(Main().spnVerse->MaxValue(), 286);
+  Main().spnChap->SetValue(1);
+  EXPECT_EQ(Main().spnVerse->MaxValue(), 286);
+  Main().spnVerse->SetValue(6);
+  EXPECT_EQ(Main().spnVerse->MaxValue(), 7);
+  // A chapter outside 1..114 leaves the limit as it was, without an error.
+  DialogAnswerer answers(gui::mrOk);
+  Main().spnChap->SetText("200");
+  Main().spnVerse->SetText("3");
+  EXPECT_EQ(Main().spnVerse->MaxValue(), 7);
+  EXPECT_TRUE(answers.shown().empty());
+}
+
+TEST_F(MainWindowTest, EveryNavigationTheWrapperDidNotStartIsCancelled) {
+  StartMain();
+  ChooseEntry(3);
+  const QString page = Main().Browser->toHtml();
+  const int links = Main().Browser->Document()->Links().Length();
+  for (const char* target : {"002.255", "http://www.brevanor.example/", "#top", "notes.html"}) {
+    bool cancelled = false;
+    bool writing = true;
+    const auto handler = Main().Browser->OnBeforeNavigate2;
+    Main().Browser->OnBeforeNavigate2 = [&](QObject* s, const std::string& url, bool& cancel) {
+      handler(s, url, cancel);
+      cancelled = cancel;
+      writing = Main().Browser->Writing;
+    };
+    emit Main().Browser->anchorClicked(QUrl(QString::fromUtf8(target)));
+    Main().Browser->OnBeforeNavigate2 = handler;
+    Pump(50);
+    EXPECT_TRUE(cancelled) << target;
+    EXPECT_FALSE(writing) << target;
+    EXPECT_EQ(Main().Browser->toHtml(), page) << target;
+    EXPECT_EQ(Main().Browser->Document()->Links().Length(), links) << target;
+  }
+  // The wrapper's own writing is let through.
+  ChooseEntry(4);
+  EXPECT_EQ(Main().Module1->CurrentChapter(), 3);
+  EXPECT_EQ(Main().Browser->Document()->Links().Length(), 200);
+}
+
+TEST_F(MainWindowTest, EachCompletedNavigationAttachesTheUIHandler) {
+  StartMain();
+  ASSERT_TRUE(Main().UIHandler);
+  EXPECT_EQ(Main().Browser->Document()->UIHandler(), static_cast<browser::IDocHostUIHandler*>(Main().UIHandler.Get()));
+  Main().Browser->Document()->SetUIHandler(nullptr);
+  Main().Browser->Writing = true;  // a navigation of the wrapper's own
+  Main().Browser->Navigate("about:blank");
+  Main().Browser->Writing = false;
+  ASSERT_TRUE(WaitFor([] { return Main().Browser->Document()->UIHandler() != nullptr; }));
+  EXPECT_EQ(Main().Browser->Document()->UIHandler(), static_cast<browser::IDocHostUIHandler*>(Main().UIHandler.Get()));
+}
+
+TEST_F(MainWindowTest, TheBusyStatesLockTheNavigationAndShowTheirCursorAndImage) {
+  StartMain();
+  struct Case {
+    TBusyState state;
+    bool navigation;  // the panel and the Tools and Options menus usable
+    gui::TCursor cursor;
+    int image;
+  } cases[] = {
+      {bsBuilding, false, gui::crAppStart, 2},
+      {bsWaiting, false, gui::crHourGlass, 1},  // the lock stays as it was
+      {bsIdle, true, gui::crDefault, 0},
+      {bsWaiting, true, gui::crHourGlass, 1},
+      {bsLocked, false, gui::crDefault, 0},
+      {static_cast<TBusyState>(9), true, gui::crDefault, 0},
+  };
+  for (const Case& c : cases) {
+    Main().SetBusy(c.state);
+    EXPECT_EQ(Main().pnlNav->isEnabled(), c.navigation) << int(c.state);
+    EXPECT_EQ(Main().mnuiTools->menuAction()->isEnabled(), c.navigation) << int(c.state);
+    EXPECT_EQ(Main().mnuiOptions->menuAction()->isEnabled(), c.navigation) << int(c.state);
+    EXPECT_TRUE(Main().File1->menuAction()->isEnabled());
+    EXPECT_EQ(gui::ScreenCursor(), c.cursor) << int(c.state);
+    EXPECT_EQ(Main().imglStatus->Tag, c.image) << int(c.state);
+    // The status panel shows that image: every opaque pixel of it.
+    const QImage bar = Main().StatusBar->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage expected;
+    ASSERT_TRUE(Main().imglStatus->GetBitmap(c.image, expected));
+    expected = expected.convertToFormat(QImage::Format_ARGB32);
+    const QPoint at = Main().StatusBar->PanelRect(0).topLeft();
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y)
+      for (int x = 0; x < expected.width(); ++x)
+        if (qAlpha(expected.pixel(x, y)) == 255 && bar.pixel(at.x() + x, at.y() + y) != expected.pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0) << int(c.state);
+  }
+}
+
+TEST_F(MainWindowTest, AFailedDisplayStaysBusyUntilALaterOneCompletes) {
+  StartMain();
+  // A module whose text was never loaded: the chapter page cannot be built.
+  Main().Module2 = std::make_unique<TQuranDLLHelper>(std::string(BREVANOR_BINARY_DIR) + "/BNModule2.dll",
+                                                     ExpectedFingerprintModule2, false);
+  DialogAnswerer answers(gui::mrOk);
+  // As a click on the entry: the error goes to the application's handling.
+  gui::CallHandled(Main().trvQuran, [] { ChooseEntry(5); });
+  EXPECT_EQ(answers.headings(), std::vector<std::string>{"A Software Error has occured!"});
+  EXPECT_FALSE(Main().pnlNav->isEnabled());
+  EXPECT_EQ(gui::ScreenCursor(), gui::crAppStart);
+  ChooseEntry(0);
+  EXPECT_TRUE(Main().pnlNav->isEnabled());
+  EXPECT_EQ(gui::ScreenCursor(), gui::crDefault);
+}
+
+TEST_F(MainWindowTest, MissingFontsGiveOneWarningEachInOrder) {
+  StartMain();
+  gui::SetFontFamiliesHook([] { return QStringList{"Some Other Font"}; });
+  DialogAnswerer answers(gui::mrOk);
+  Main().CheckFonts();
+  gui::SetFontFamiliesHook(nullptr);
+  ASSERT_EQ(answers.shown().size(), 3u);
+  const char* fonts[] = {"MS Sans Serif", "Verdana", "Orvalune Quran Symbols"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(answers.shown()[i].caption, " Warning!");
+    EXPECT_EQ(answers.shown()[i].heading, "Required Font Missing");
+    EXPECT_EQ(answers.shown()[i].message, std::string("The font named \"") + fonts[i] +
+                                              "\" which Brevanor requires is missing.\r\n\r\n"
+                                              "Please install this font, otherwise certain text may not appear correctly.");
+  }
+}
+
+TEST_F(MainWindowTest, MaximiseTakesEffectAtTheStartUpTimerNotBefore) {
+  {
+    TSettings s{};
+    DefaultSettings(s);
+    s.Maximise = true;
+    s.NewsOnStart = false;
+    Settings = s;
+    SaveSettings();
+  }
+  QElapsedTimer clock;
+  clock.start();
+  StartMain();
+  Pump(2000);
+  EXPECT_NE(Main().WindowState(), gui::wsMaximized);
+  EXPECT_TRUE(Main().tmrStartUp->Enabled());
+  DialogAnswerer answers(gui::mrOk);
+  ASSERT_TRUE(WaitFor([] { return !Main().tmrStartUp->Enabled(); }, 3000));
+  EXPECT_GE(clock.elapsed(), 3000);
+  EXPECT_EQ(Main().WindowState(), gui::wsMaximized);
+  EXPECT_TRUE(answers.shown().empty());  // the fonts are installed
+  // The 300 ms timer has written the welcome page once more and stopped.
+  EXPECT_FALSE(Main().tmrStartUp2->Enabled());
+}
+
+TEST_F(MainWindowTest, ApplySettingsBeforeReadyChangesColoursOnlyAfterwardsItRebuilds) {
+  CreateMain();
+  TSettings s{};
+  DefaultSettings(s);
+  Main().ApplySettings(s);
+  EXPECT_EQ(Main().trvQuran->Selected(), nullptr);
+  EXPECT_EQ(Main().Module1->CurrentChapter(), ChapterNone);
+  Main().Show();
+  ASSERT_TRUE(WaitFor([] { return Main().Ready; }));
+  ChooseEntry(20);
+  s.ColorScheme = scBlue;
+  s.ColorWordHL = scAqua;
+  int changes = 0;
+  const auto shown = Main().trvQuran->OnChange;
+  Main().trvQuran->OnChange = [&](QObject* sender, TTreeNode* n) {
+    ++changes;
+    shown(sender, n);
+  };
+  Main().ApplySettings(s);
+  EXPECT_EQ(SelectedIndex(), 20);
+  EXPECT_EQ(Main().Module1->CurrentChapter(), 19);
+  EXPECT_EQ(changes, 0);  // the same entry: shown once more by ApplySettings itself
+  EXPECT_EQ(Main().trvQuran->HotTrackColor(), SchemeHighlightColor(scAqua));
+  EXPECT_EQ(Main().SchemeStore->WallPaper(), SchemeWallpaper(scBlue).toImage());
+  EXPECT_EQ(Main().AppliedSettings.ColorScheme, scBlue);
+}
+
+TEST_F(MainWindowTest, TheEndOfSessionQueryAsksAndEndsOnlyOnYes) {
+  StartMain();
+  {
+    DialogAnswerer answers(gui::mrNo);
+    EXPECT_FALSE(Main().EndSessionQuery->Query());
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].heading, "Windows Log off/Shutdown");
+    EXPECT_EQ(answers.shown()[0].message, "Windows is trying to Shutdown Brevanor, would you like to do so?");
+    EXPECT_FALSE(app_->Terminated());
+  }
+  DialogAnswerer answers(gui::mrYes);
+  EXPECT_TRUE(Main().EndSessionQuery->Query());
+  EXPECT_TRUE(app_->Terminated());
+  // The windows go with the application, and the settings are saved then.
+  QFile::remove(QString::fromStdString(testsupport::SettingsFilePath()));
+  app_.reset();
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(testsupport::SettingsFilePath())));
+}
+
+TEST_F(MainWindowTest, ExitEndsTheMessageLoop) {
+  StartMain();
+  QTimer::singleShot(0, [] { Main().mnuExit->trigger(); });
+  app_->Run();
+  EXPECT_TRUE(app_->Terminated());
+}
+
+TEST_F(MainWindowTest, AnExceptionInATimerReachesTheErrorDialogAndTheProgramCarriesOn) {
+  StartMain();
+  DialogAnswerer answers(gui::mrOk);
+  gui::TTimer failing(nullptr);
+  failing.SetInterval(10);
+  failing.OnTimer = [&](QObject*) {
+    failing.SetEnabled(false);
+    throw rtl::ERangeError();
+  };
+  ASSERT_TRUE(WaitFor([&] { return !answers.shown().empty(); }));
+  EXPECT_EQ(answers.shown()[0].message,
+            "The following Software error has occured: - \r\n\r\n\"Range check error\"\r\n\r\n\r\n\r\n"
+            "If this problem persists, please report it.");
+  ChooseEntry(3);
+  EXPECT_EQ(Main().Module1->CurrentChapter(), 2);
+}
+
+}  // namespace

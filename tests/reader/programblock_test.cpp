@@ -1,0 +1,113 @@
+// The program block: the windows in their order, and a run whose data modules fail their check.
+#include "reader/programblock.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QFile>
+#include <fstream>
+#include <iterator>
+
+#include "platform/gui/application.h"
+#include "library/controls/msgdlg.h"
+#include "library/system/startupglobals.h"
+#include "scripture/modules/qurandllhelper.h"
+#include "scripture/verify/verifyfailed.h"
+#include "reader/mainwindow.h"
+#include "reader/splash.h"
+#include "tests/reader/mainwindow_support.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+// Counts the times a main window is shown.
+class ShowCounter : public QObject {
+ public:
+  int shows = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && dynamic_cast<TfrmMain*>(watched)) ++shows;
+    return false;
+  }
+};
+
+void CopyWithChangedByte(const std::string& from, const std::string& to) {
+  std::ifstream in(from, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x55);
+  std::ofstream(to, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class ProgramBlockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QFile::remove(QString::fromStdString(testsupport::SettingsFilePath()));
+    savedAppDir_ = AppDir;
+    InitializeUnits();
+  }
+  void TearDown() override {
+    FinalizeUnits();
+    AppDir = savedAppDir_;
+  }
+  std::string savedAppDir_;
+};
+
+TEST_F(ProgramBlockTest, ModulesThatFailTheirCheckGiveOneMessageShowTheMainWindowOnceAndEnd) {
+  const std::string dir = testsupport::ScratchDir("failing_modules");
+  for (const char* module : {"BNModule1.dll", "BNModule2.dll"})
+    CopyWithChangedByte(std::string(BREVANOR_BINARY_DIR) + "/" + module, dir + "/" + module);
+  AppDir = dir + "/";
+
+  ShowCounter counter;
+  qApp->installEventFilter(&counter);
+  auto app = std::make_unique<gui::TApplication>();
+  {
+    testsupport::DialogAnswerer answers(gui::mrOk);
+    RunProgramBlock();  // returns: the loop has ended
+    EXPECT_EQ(answers.headings(), std::vector<std::string>{"Verification Failed!"});
+    EXPECT_EQ(answers.shown()[0].caption, "  Severe/Critical Error!");
+  }
+  qApp->removeEventFilter(&counter);
+  EXPECT_EQ(counter.shows, 1);
+  EXPECT_TRUE(VerificationFailed);
+  ASSERT_NE(frmMain, nullptr);
+  EXPECT_EQ(app->MainForm(), frmMain);
+  EXPECT_EQ(app->Title(), "Brevanor 1.6");
+  // No page of verses: neither module was loaded, and the splash's gauge never moved.
+  EXPECT_EQ(frmMain->Module1->Lines().Count(), 0);
+  EXPECT_EQ(frmMain->Module2->Lines().Count(), 0);
+  EXPECT_EQ(frmInit->Progress->Progress(), 0);
+  // The windows go with the application; the main window saves the settings as it goes.
+  app.reset();
+  EXPECT_EQ(frmMain, nullptr);
+  EXPECT_EQ(frmMsgDlg, nullptr);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(testsupport::SettingsFilePath())));
+}
+
+TEST_F(ProgramBlockTest, CreatesTheWindowsInOrderWithTheMainWindowFirstOfItsOwn) {
+  AppDir = std::string(BREVANOR_BINARY_DIR) + "/";
+  auto app = std::make_unique<gui::TApplication>();
+  // Once the loop runs and the first show is over, look at the windows and end the run.
+  bool looked = false;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!frmMain || !frmMain->Ready || frmMain->Module1->CurrentChapter() != ChapterIntro) return;
+    poll.stop();
+    looked = true;
+    EXPECT_NE(frmMsgDlg, nullptr);
+    EXPECT_TRUE(frmInit && frmInit->isVisible());
+    EXPECT_EQ(app->MainForm(), frmMain);
+    EXPECT_TRUE(frmMain->isVisible());
+    app->Terminate();
+  });
+  poll.start();
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] { app->Terminate(); });
+  guard.start(10000);
+  RunProgramBlock();
+  EXPECT_TRUE(looked);
+  EXPECT_FALSE(VerificationFailed);
+  app.reset();
+}
+
+}  // namespace
