@@ -18,7 +18,8 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName) {
   if (size < 0 || size > MaxLibrarySize) return std::nullopt;
   in.seekg(0, std::ios::beg);
   std::string bytes(static_cast<size_t>(size), '\0');
-  if (!in.read(bytes.data(), size) || in.peek() != std::ifstream::traits_type::eof()) return std::nullopt;
+  if (!in.read(bytes.data(), size) || in.peek() != std::ifstream::traits_type::eof())
+    return std::nullopt;
   return bytes;
 }
 

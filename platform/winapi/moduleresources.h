@@ -25,7 +25,8 @@ class TModuleHandle {
 
  private:
   friend TModuleHandle LoadLibrary(const std::string& fileName);
-  friend std::optional<std::string> FindResource(const TModuleHandle&, const std::string&, const std::string&);
+  friend std::optional<std::string> FindResource(const TModuleHandle&, const std::string&,
+                                                 const std::string&);
   std::unique_ptr<const TPEImage> image_;
 };
 

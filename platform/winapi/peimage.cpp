@@ -39,7 +39,8 @@ char Capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' +
 // Whether the counted UTF-16 name at offset equals the name asked for, in capitals.
 bool NameMatches(const TReader& dir, uint32_t offset, std::string_view wanted) {
   const auto length = dir.U16(offset);
-  if (!length || *length != wanted.size() || !dir.Holds(uint64_t{offset} + 2, 2 * uint64_t{*length})) {
+  if (!length || *length != wanted.size() ||
+      !dir.Holds(uint64_t{offset} + 2, 2 * uint64_t{*length})) {
     return false;
   }
   for (size_t i = 0; i < wanted.size(); ++i) {
@@ -78,7 +79,8 @@ std::optional<TPEImage> TPEImage::FromBytes(std::string bytes) {
   const TReader file(bytes);
   if (!file.Holds(0, 64) || bytes[0] != 'M' || bytes[1] != 'Z') return std::nullopt;
   const uint64_t pe = *file.U32(0x3C);
-  if (!file.Holds(pe, 4 + 20) || std::string_view(bytes).substr(pe, 4) != std::string_view("PE\0\0", 4)) {
+  if (!file.Holds(pe, 4 + 20) ||
+      std::string_view(bytes).substr(pe, 4) != std::string_view("PE\0\0", 4)) {
     return std::nullopt;
   }
   const uint64_t header = pe + 4;
@@ -86,13 +88,14 @@ std::optional<TPEImage> TPEImage::FromBytes(std::string bytes) {
   const uint16_t sectionCount = *file.U16(header + 2);
   const uint16_t optionalSize = *file.U16(header + 16);
   const uint64_t opt = header + 20;
-  if (machine != MachineI386 || optionalSize < OptionalHeaderFixedSize || !file.Holds(opt, optionalSize) ||
-      *file.U16(opt) != MagicPE32) {
+  if (machine != MachineI386 || optionalSize < OptionalHeaderFixedSize ||
+      !file.Holds(opt, optionalSize) || *file.U16(opt) != MagicPE32) {
     return std::nullopt;
   }
   const uint32_t headersSize = *file.U32(opt + 60);
   const uint64_t sectionTable = opt + optionalSize;
-  if (!file.Holds(0, headersSize) || !file.Holds(sectionTable, uint64_t{sectionCount} * SectionHeaderSize)) {
+  if (!file.Holds(0, headersSize) ||
+      !file.Holds(sectionTable, uint64_t{sectionCount} * SectionHeaderSize)) {
     return std::nullopt;
   }
 
@@ -129,7 +132,8 @@ std::optional<std::string_view> TPEImage::Span(uint32_t rva, uint32_t size) cons
   return std::nullopt;
 }
 
-std::optional<std::string_view> TPEImage::FindResource(std::string_view type, std::string_view name) const {
+std::optional<std::string_view> TPEImage::FindResource(std::string_view type,
+                                                       std::string_view name) const {
   if (resourceSize_ == 0) return std::nullopt;
   const auto directory = Span(resourceRva_, resourceSize_);
   if (!directory) return std::nullopt;

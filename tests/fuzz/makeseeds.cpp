@@ -25,8 +25,10 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   std::string firstChapter = ScrambleText("Chapter 1|Al-Fatiha");
   const char* verses[] = {"In the name of Allah, the Beneficent, the Merciful.",
-                          "All praise is due to Allah, the Lord of the Worlds.", "The Beneficent, the Merciful."};
-  for (int v = 0; v < 3; ++v) firstChapter += "\r\n" + ScrambleText(std::to_string(v + 1) + "|" + verses[v]);
+                          "All praise is due to Allah, the Lord of the Worlds.",
+                          "The Beneficent, the Merciful."};
+  for (int v = 0; v < 3; ++v)
+    firstChapter += "\r\n" + ScrambleText(std::to_string(v + 1) + "|" + verses[v]);
 
   const std::vector<TLibraryResource> module = {{"QDATA", "QDATA", firstChapter}};
   const std::vector<TLibraryResource> several = {{"QDATA", "QDATA", "a\r\nb"},

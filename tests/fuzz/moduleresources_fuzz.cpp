@@ -7,9 +7,11 @@
 #include "platform/winapi/peimage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const auto image = winapi::TPEImage::FromBytes(std::string(reinterpret_cast<const char*>(data), size));
+  const auto image =
+      winapi::TPEImage::FromBytes(std::string(reinterpret_cast<const char*>(data), size));
   if (!image) return 0;
-  static const char* const names[][2] = {{"QDATA", "QDATA"}, {"qdata", "QDATA"}, {"OTHER", "TEXT"}, {"", ""}};
+  static const char* const names[][2] = {
+      {"QDATA", "QDATA"}, {"qdata", "QDATA"}, {"OTHER", "TEXT"}, {"", ""}};
   for (const auto& [type, name] : names) {
     const auto bytes = image->FindResource(type, name);
     if (!bytes) continue;

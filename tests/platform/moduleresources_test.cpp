@@ -117,8 +117,9 @@ TEST(ModuleResources, FindsEachResourceByTypeAndNameInAnyLetterCase) {
   EXPECT_EQ(winapi::FindResource(module, "OTHER", "QDATA"), "other");
   EXPECT_EQ(winapi::FindResource(module, "QDATA", "TEXT"), "swapped");
   EXPECT_EQ(winapi::FindResource(module, "EMPTY", "TEXT"), "");
-  const std::pair<const char*, const char*> absent[] = {
-      {"EMPTY", "QDATA"}, {"QDAT", "QDATA"}, {"QDATAX", "QDATA"}, {"QDATA", "RCDATA"}, {"", "QDATA"}, {"QDATA", ""}};
+  const std::pair<const char*, const char*> absent[] = {{"EMPTY", "QDATA"},  {"QDAT", "QDATA"},
+                                                        {"QDATAX", "QDATA"}, {"QDATA", "RCDATA"},
+                                                        {"", "QDATA"},       {"QDATA", ""}};
   for (const auto& [name, type] : absent) {
     EXPECT_FALSE(winapi::FindResource(module, name, type)) << type << "/" << name;
   }
@@ -133,7 +134,8 @@ TEST(ModuleResources, FilesThatAreNoLibraryCannotBeLoaded) {
   const std::string dir = testsupport::ScratchDir("moduleresources-files");
   WriteFile(dir + "/empty.dll", "");
   WriteFile(dir + "/text.dll", std::string(4096, 'M'));
-  for (const std::string& path : {dir + "/missing.dll", dir, dir + "/empty.dll", dir + "/text.dll"}) {
+  for (const std::string& path :
+       {dir + "/missing.dll", dir, dir + "/empty.dll", dir + "/text.dll"}) {
     EXPECT_EQ(Read(path), TOutcome::CannotLoad) << path;
   }
 }
@@ -158,8 +160,10 @@ TEST(ModuleResources, EveryTruncationOfALibraryCannotBeLoaded) {
     ASSERT_EQ(ReadBytes(fixture.bytes.substr(0, size)), TOutcome::CannotLoad) << "cut at " << size;
   }
   const std::string module = ReadFile(ModulePath(2));
-  for (size_t size : {size_t{0x40}, size_t{0x200}, size_t{0x268}, module.size() / 2, module.size() - 1}) {
-    EXPECT_EQ(ReadBytes(module.substr(0, size)), TOutcome::CannotLoad) << "module 2 cut at " << size;
+  for (size_t size :
+       {size_t{0x40}, size_t{0x200}, size_t{0x268}, module.size() / 2, module.size() - 1}) {
+    EXPECT_EQ(ReadBytes(module.substr(0, size)), TOutcome::CannotLoad)
+        << "module 2 cut at " << size;
   }
 }
 
@@ -174,19 +178,28 @@ TEST(ModuleResources, DamagedOrHostileFieldsGiveACleanFailure) {
       // Headers: the file is no loadable library.
       {"no MZ signature", [](TFixture& f) { f.bytes[0] = 'X'; }, O::CannotLoad},
       {"PE header far past the end", [](TFixture& f) { f.Put32(0x3C, 0xFFFFFFFF); }, O::CannotLoad},
-      {"PE header in the last bytes", [](TFixture& f) { f.Put32(0x3C, uint32_t(f.bytes.size() - 6)); }, O::CannotLoad},
+      {"PE header in the last bytes",
+       [](TFixture& f) { f.Put32(0x3C, uint32_t(f.bytes.size() - 6)); }, O::CannotLoad},
       {"no PE signature", [](TFixture& f) { f.bytes[f.Pe() + 2] = 'X'; }, O::CannotLoad},
       {"64-bit machine", [](TFixture& f) { f.Put16(f.FileHeader(), 0x8664); }, O::CannotLoad},
-      {"PE32+ optional header", [](TFixture& f) { f.Put16(f.OptionalHeader(), 0x020B); }, O::CannotLoad},
-      {"optional header too small", [](TFixture& f) { f.Put16(f.FileHeader() + 16, 95); }, O::CannotLoad},
-      {"optional header past the end", [](TFixture& f) { f.Put16(f.FileHeader() + 16, 0xFFFF); }, O::CannotLoad},
-      {"headers past the end", [](TFixture& f) { f.Put32(f.OptionalHeader() + 60, 0xFFFFFFFF); }, O::CannotLoad},
+      {"PE32+ optional header", [](TFixture& f) { f.Put16(f.OptionalHeader(), 0x020B); },
+       O::CannotLoad},
+      {"optional header too small", [](TFixture& f) { f.Put16(f.FileHeader() + 16, 95); },
+       O::CannotLoad},
+      {"optional header past the end", [](TFixture& f) { f.Put16(f.FileHeader() + 16, 0xFFFF); },
+       O::CannotLoad},
+      {"headers past the end", [](TFixture& f) { f.Put32(f.OptionalHeader() + 60, 0xFFFFFFFF); },
+       O::CannotLoad},
       {"65535 sections", [](TFixture& f) { f.Put16(f.FileHeader() + 2, 0xFFFF); }, O::CannotLoad},
-      {"section data past the end", [](TFixture& f) { f.Put32(f.Section() + 20, 0xFFFFFF00); }, O::CannotLoad},
-      {"section size past the end", [](TFixture& f) { f.Put32(f.Section() + 16, 0xFFFFFFFF); }, O::CannotLoad},
+      {"section data past the end", [](TFixture& f) { f.Put32(f.Section() + 20, 0xFFFFFF00); },
+       O::CannotLoad},
+      {"section size past the end", [](TFixture& f) { f.Put32(f.Section() + 16, 0xFFFFFFFF); },
+       O::CannotLoad},
       // The resource directory: the library loads, the resource is not there.
-      {"no resource directory entry", [](TFixture& f) { f.Put32(f.OptionalHeader() + 92, 2); }, O::NoResource},
-      {"resource directory empty", [](TFixture& f) { f.Put32(f.ResourceDirectoryEntry() + 4, 0); }, O::NoResource},
+      {"no resource directory entry", [](TFixture& f) { f.Put32(f.OptionalHeader() + 92, 2); },
+       O::NoResource},
+      {"resource directory empty", [](TFixture& f) { f.Put32(f.ResourceDirectoryEntry() + 4, 0); },
+       O::NoResource},
       {"resource directory outside every section",
        [](TFixture& f) { f.Put32(f.ResourceDirectoryEntry(), 0x00900000); }, O::NoResource},
       {"resource directory larger than its section",
@@ -194,29 +207,46 @@ TEST(ModuleResources, DamagedOrHostileFieldsGiveACleanFailure) {
       {"resource directory address wraps round",
        [](TFixture& f) { f.Put32(f.ResourceDirectoryEntry(), 0xFFFFFFF0); }, O::NoResource},
       {"section without file bytes",
-       [](TFixture& f) { f.Put32(f.Section() + 16, 0); f.Put32(f.Section() + 20, 0xFFFFFFFF); }, O::NoResource},
+       [](TFixture& f) {
+         f.Put32(f.Section() + 16, 0);
+         f.Put32(f.Section() + 20, 0xFFFFFFFF);
+       },
+       O::NoResource},
       {"huge entry counts",
-       [](TFixture& f) { f.Put16(f.Root() + 12, 0xFFFF); f.Put16(f.Root() + 14, 0xFFFF); }, O::NoResource},
-      {"name string outside the directory",
-       [](TFixture& f) { f.Put32(f.TypeEntry(), 0xFFFFFFF0); }, O::NoResource},
-      {"name string longer than the directory", [](TFixture& f) { f.Put16(f.NameString(), 0xFFFF); }, O::NoResource},
-      {"type entry leads to data", [](TFixture& f) { f.Put32(f.TypeEntry() + 4, 0x30); }, O::NoResource},
-      {"type entry leads back to the root", [](TFixture& f) { f.Put32(f.TypeEntry() + 4, 0x80000000); }, O::NoResource},
+       [](TFixture& f) {
+         f.Put16(f.Root() + 12, 0xFFFF);
+         f.Put16(f.Root() + 14, 0xFFFF);
+       },
+       O::NoResource},
+      {"name string outside the directory", [](TFixture& f) { f.Put32(f.TypeEntry(), 0xFFFFFFF0); },
+       O::NoResource},
+      {"name string longer than the directory",
+       [](TFixture& f) { f.Put16(f.NameString(), 0xFFFF); }, O::NoResource},
+      {"type entry leads to data", [](TFixture& f) { f.Put32(f.TypeEntry() + 4, 0x30); },
+       O::NoResource},
+      {"type entry leads back to the root",
+       [](TFixture& f) { f.Put32(f.TypeEntry() + 4, 0x80000000); }, O::NoResource},
       {"type entry leads outside the directory",
        [](TFixture& f) { f.Put32(f.TypeEntry() + 4, 0xFFFFFFFF); }, O::NoResource},
       {"name entry leads back to its own directory",
-       [](TFixture& f) { f.Put32(f.NameEntry() + 4, 0x80000000 | (f.TypeDirectory() - f.Root())); }, O::NoResource},
+       [](TFixture& f) { f.Put32(f.NameEntry() + 4, 0x80000000 | (f.TypeDirectory() - f.Root())); },
+       O::NoResource},
       {"language entry leads back to the root",
        [](TFixture& f) { f.Put32(f.LanguageEntry() + 4, 0x80000000); }, O::NoResource},
-      {"no language entry",
-       [](TFixture& f) { f.Put16(f.NameDirectory() + 14, 0); }, O::NoResource},
+      {"no language entry", [](TFixture& f) { f.Put16(f.NameDirectory() + 14, 0); }, O::NoResource},
       {"data entry outside the directory",
        [](TFixture& f) { f.Put32(f.LanguageEntry() + 4, 0x7FFFFFF0); }, O::NoResource},
-      {"data outside every section", [](TFixture& f) { f.Put32(f.DataEntry(), 0x00900000); }, O::NoResource},
+      {"data outside every section", [](TFixture& f) { f.Put32(f.DataEntry(), 0x00900000); },
+       O::NoResource},
       {"data in the headers", [](TFixture& f) { f.Put32(f.DataEntry(), 0x10); }, O::NoResource},
-      {"data larger than the file", [](TFixture& f) { f.Put32(f.DataEntry() + 4, 0xFFFFFFFF); }, O::NoResource},
+      {"data larger than the file", [](TFixture& f) { f.Put32(f.DataEntry() + 4, 0xFFFFFFFF); },
+       O::NoResource},
       {"data address wraps round",
-       [](TFixture& f) { f.Put32(f.DataEntry(), 0xFFFFFFF0); f.Put32(f.DataEntry() + 4, 0x20); }, O::NoResource},
+       [](TFixture& f) {
+         f.Put32(f.DataEntry(), 0xFFFFFFF0);
+         f.Put32(f.DataEntry() + 4, 0x20);
+       },
+       O::NoResource},
       {"data past the section's mapped size",
        [](TFixture& f) { f.Put32(f.DataEntry() + 4, f.Get32(f.Section() + 8)); }, O::NoResource},
   };
@@ -230,7 +260,8 @@ TEST(ModuleResources, DamagedOrHostileFieldsGiveACleanFailure) {
 TEST(ModuleResources, ReadsALibraryMadeByTheWindowsToolchain) {
   const QString windres = QStandardPaths::findExecutable("i686-w64-mingw32-windres");
   const QString ld = QStandardPaths::findExecutable("i686-w64-mingw32-ld");
-  if (windres.isEmpty() || ld.isEmpty()) GTEST_SKIP() << "i686-w64-mingw32 windres and ld are not installed";
+  if (windres.isEmpty() || ld.isEmpty())
+    GTEST_SKIP() << "i686-w64-mingw32 windres and ld are not installed";
   const std::string dir = testsupport::ScratchDir("moduleresources-toolchain");
   std::string payload = Text;
   for (int c = 0; c < 256; ++c) payload += static_cast<char>(c);
@@ -238,10 +269,11 @@ TEST(ModuleResources, ReadsALibraryMadeByTheWindowsToolchain) {
   WriteFile(dir + "/other.bin", "other");
   // A named resource of a named type, one with a name in small letters (the compiler stores it in
   // capitals) and one of a numbered type, so the directory holds both kinds of entry.
-  WriteFile(dir + "/x.rc", "QDATA QDATA \"" + dir + "/payload.bin\"\n" +
-                               "second QDATA \"" + dir + "/other.bin\"\n" +
-                               "THIRD RCDATA \"" + dir + "/other.bin\"\n");
-  ASSERT_EQ(RunCommand(windres.toStdString() + " --preprocessor=cpp -i " + dir + "/x.rc -o " + dir + "/x.o"), "");
+  WriteFile(dir + "/x.rc", "QDATA QDATA \"" + dir + "/payload.bin\"\n" + "second QDATA \"" + dir +
+                               "/other.bin\"\n" + "THIRD RCDATA \"" + dir + "/other.bin\"\n");
+  ASSERT_EQ(RunCommand(windres.toStdString() + " --preprocessor=cpp -i " + dir + "/x.rc -o " + dir +
+                       "/x.o"),
+            "");
   ASSERT_EQ(RunCommand(ld.toStdString() + " --dll -e 0 -o " + dir + "/x.dll " + dir + "/x.o"), "");
 
   const winapi::TModuleHandle module = winapi::LoadLibrary(dir + "/x.dll");

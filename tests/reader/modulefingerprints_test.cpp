@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string ModulePath(int n) { return std::string(BREVANOR_BINARY_DIR) + "/BNModule" + std::to_string(n) + ".dll"; }
+std::string ModulePath(int n) {
+  return std::string(BREVANOR_BINARY_DIR) + "/BNModule" + std::to_string(n) + ".dll";
+}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -18,7 +20,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace
@@ -40,8 +43,8 @@ TEST(ModuleFingerprints, AnyChangedByteMakesTheModuleFailItsCheck) {
     ASSERT_GT(original.size(), 0x1000u);
     const std::string copy = dir + "/BNModule" + std::to_string(m.module) + ".dll";
     // Headers, resource directory, the text's first bytes, its middle and the file's last byte.
-    for (size_t at : {size_t{0}, size_t{0x3C}, size_t{0x150}, size_t{0x210}, size_t{0x268}, original.size() / 2,
-                      original.size() - 1}) {
+    for (size_t at : {size_t{0}, size_t{0x3C}, size_t{0x150}, size_t{0x210}, size_t{0x268},
+                      original.size() / 2, original.size() - 1}) {
       for (int delta : {1, 0x80}) {
         std::string changed = original;
         changed[at] = static_cast<char>(changed[at] ^ delta);
@@ -52,6 +55,7 @@ TEST(ModuleFingerprints, AnyChangedByteMakesTheModuleFailItsCheck) {
     WriteFile(copy, original + '\0');
     EXPECT_NE(FileFingerprint(copy), m.expected) << "module " << m.module << " with a byte added";
     WriteFile(copy, original.substr(0, original.size() - 1));
-    EXPECT_NE(FileFingerprint(copy), m.expected) << "module " << m.module << " with its last byte cut";
+    EXPECT_NE(FileFingerprint(copy), m.expected)
+        << "module " << m.module << " with its last byte cut";
   }
 }

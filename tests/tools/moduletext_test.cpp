@@ -20,8 +20,12 @@ std::string ReadFile(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-std::string DataFile(const std::string& name) { return ReadFile(std::string(BREVANOR_SOURCE_DIR) + "/data/" + name); }
-std::string ModulePath(int n) { return std::string(BREVANOR_BINARY_DIR) + "/BNModule" + std::to_string(n) + ".dll"; }
+std::string DataFile(const std::string& name) {
+  return ReadFile(std::string(BREVANOR_SOURCE_DIR) + "/data/" + name);
+}
+std::string ModulePath(int n) {
+  return std::string(BREVANOR_BINARY_DIR) + "/BNModule" + std::to_string(n) + ".dll";
+}
 
 std::vector<std::string> SplitCrLf(const std::string& text) {
   std::vector<std::string> lines;
@@ -50,7 +54,8 @@ TEST(ScrambleText, EveryPrintableByteComesBackAndNoLineEndIsStored) {
 }
 
 TEST(ScrambleText, RefusesLinesThatWouldNotComeBackWhole) {
-  for (const std::string& bad : {std::string("a\rb"), std::string("a\nb"), std::string("a\0b", 3)}) {
+  for (const std::string& bad :
+       {std::string("a\rb"), std::string("a\nb"), std::string("a\0b", 3)}) {
     EXPECT_THROW(ScrambleText(bad), std::invalid_argument);
   }
 }
@@ -67,7 +72,8 @@ TEST(ParseVerseFile, ReadsChapterVerseAndTheRestOfTheLineAsText) {
 }
 
 TEST(ParseVerseFile, RejectsLinesThatAreNotChapterVerseText) {
-  for (const char* bad : {"1|1|ok\n\n", "1|2", "a|1|x", "1|b|x", "-1|1|x", " 1|1|x", "1||x", "$1|1|x"}) {
+  for (const char* bad :
+       {"1|1|ok\n\n", "1|2", "a|1|x", "1|b|x", "-1|1|x", " 1|1|x", "1||x", "$1|1|x"}) {
     EXPECT_THROW(ParseVerseFile(bad), std::runtime_error) << bad;
   }
 }
@@ -79,7 +85,8 @@ TEST(BuildModuleText, LaysOutEveryVerseOfTheDataByTheChapterTable) {
     const auto lines = SplitCrLf(BuildModuleText(verses));
     ASSERT_EQ(lines.size(), 6350u) << file;
     for (const TVerseText& v : verses) {
-      ASSERT_EQ(UnscrambleText(lines[LineOffset(v.Chapter) + v.Verse]), std::to_string(v.Verse) + "|" + v.Text)
+      ASSERT_EQ(UnscrambleText(lines[LineOffset(v.Chapter) + v.Verse]),
+                std::to_string(v.Verse) + "|" + v.Text)
           << file << " " << v.Chapter << ":" << v.Verse;
     }
     EXPECT_EQ(UnscrambleText(lines[LineOffset(2)]), "Chapter 2|Al-Baqara");
@@ -103,12 +110,9 @@ TEST(BuildModuleText, RefusesMissingRepeatedAndUnknownVerses) {
     return v;
   };
   const Case cases[] = {
-      {"verse 2:255 is missing", without(2, 255)},
-      {"verse 114:6 is missing", without(114, 6)},
-      {"verse 1:7 given twice", with({1, 7, "x"})},
-      {"no verse 1:8 ", with({1, 8, "x"})},
-      {"no verse 115:1 ", with({115, 1, "x"})},
-      {"no verse 2:0 ", with({2, 0, "x"})},
+      {"verse 2:255 is missing", without(2, 255)},  {"verse 114:6 is missing", without(114, 6)},
+      {"verse 1:7 given twice", with({1, 7, "x"})}, {"no verse 1:8 ", with({1, 8, "x"})},
+      {"no verse 115:1 ", with({115, 1, "x"})},     {"no verse 2:0 ", with({2, 0, "x"})},
   };
   for (const Case& c : cases) {
     try {
@@ -126,8 +130,8 @@ TEST(DataModules, TheBuildWroteExactlyTheWritersModules) {
     const char* data;
   } modules[] = {{1, "arabic.txt"}, {2, "english.txt"}};
   for (const auto& m : modules) {
-    const std::string expected =
-        BuildResourceLibrary({{"QDATA", "QDATA", BuildModuleText(ParseVerseFile(DataFile(m.data)))}});
+    const std::string expected = BuildResourceLibrary(
+        {{"QDATA", "QDATA", BuildModuleText(ParseVerseFile(DataFile(m.data)))}});
     EXPECT_TRUE(ReadFile(ModulePath(m.module)) == expected) << ModulePath(m.module);
   }
 }
@@ -146,6 +150,7 @@ TEST(DataModules, TheWindowsToolchainReadsThemAsLibrariesWithTheirResource) {
     EXPECT_NE(output.find("file format pei-i386"), std::string::npos) << output;
     EXPECT_NE(output.find("(PE32)"), std::string::npos);
     EXPECT_NE(output.find("DLL"), std::string::npos);
-    EXPECT_NE(output.find("QDATA, Value"), std::string::npos) << "no QDATA entry in the resource directory";
+    EXPECT_NE(output.find("QDATA, Value"), std::string::npos)
+        << "no QDATA entry in the resource directory";
   }
 }

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string header =
-      "// Written by the build (tools/modulefingerprints) from the data modules it wrote beside the\n"
+      "// Written by the build (tools/modulefingerprints) from the data modules it wrote beside "
+      "the\n"
       "// program: the fingerprint each module must have. Do not edit.\n"
       "#pragma once\n";
   for (int i = 2; i < argc; ++i) {
@@ -28,8 +29,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     header += "\n// " + std::filesystem::path(argv[i]).filename().string() + "\n";
-    header += "inline constexpr char ExpectedFingerprintModule" + std::to_string(i - 1) + "[] = \"" +
-              fingerprint + "\";\n";
+    header += "inline constexpr char ExpectedFingerprintModule" + std::to_string(i - 1) +
+              "[] = \"" + fingerprint + "\";\n";
   }
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
   if (!(out << header) || !out.flush()) {

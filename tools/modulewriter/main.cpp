@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   try {
     std::ifstream in(argv[1], std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + std::string(argv[1]));
-    const std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string contents((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     const std::string module =
         BuildResourceLibrary({{"QDATA", "QDATA", BuildModuleText(ParseVerseFile(contents))}});
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);

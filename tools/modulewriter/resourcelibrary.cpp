@@ -10,7 +10,8 @@ namespace {
 constexpr uint32_t FileAlignment = 0x200;
 constexpr uint32_t SectionAlignment = 0x1000;
 constexpr uint32_t ImageBase = 0x10000000;
-constexpr uint32_t PeHeaderOffset = 0x40;  // right after the DOS header; the library has no DOS stub
+constexpr uint32_t PeHeaderOffset =
+    0x40;  // right after the DOS header; the library has no DOS stub
 constexpr uint32_t OptionalHeaderSize = 224;
 constexpr uint32_t HeadersEnd = PeHeaderOffset + 4 + 20 + OptionalHeaderSize + 40;
 constexpr uint32_t ResourceSectionRva = SectionAlignment;
@@ -40,8 +41,9 @@ void Put32(std::string& bytes, uint32_t at, uint32_t value) {
 }
 
 void CheckName(const std::string& name) {
-  if (name.empty() || name.size() > 0xFFFF ||
-      std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; })) {
+  if (name.empty() || name.size() > 0xFFFF || std::any_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) > 0x7F;
+      })) {
     throw std::invalid_argument("resource names must be non-empty ASCII: '" + name + "'");
   }
 }
@@ -76,7 +78,8 @@ class TResourceSection {
     std::string out(size_, '\0');
     uint32_t typeDir = DirectorySize + EntrySize * Count(types_.size());
     uint32_t nameDir = typeDir;
-    for (const auto& [type, names] : types_) nameDir += DirectorySize + EntrySize * Count(names.size());
+    for (const auto& [type, names] : types_)
+      nameDir += DirectorySize + EntrySize * Count(names.size());
     uint32_t dataEntry = nameDir + (DirectorySize + EntrySize) * resources_;
     uint32_t data = dataStart_;
 
@@ -186,7 +189,8 @@ std::string BuildResourceLibrary(const std::vector<TLibraryResource>& resources)
   const TResourceSection section(types);
   const uint32_t headersSize = AlignUp(HeadersEnd, FileAlignment);
   const uint32_t rawSize = AlignUp(section.Size(), FileAlignment);
-  const uint32_t imageSize = AlignUp(uint64_t{ResourceSectionRva} + section.Size(), SectionAlignment);
+  const uint32_t imageSize =
+      AlignUp(uint64_t{ResourceSectionRva} + section.Size(), SectionAlignment);
   std::string image(headersSize, '\0');
   image += section.Bytes();
   image.resize(uint64_t{headersSize} + rawSize, '\0');
@@ -200,43 +204,43 @@ std::string BuildResourceLibrary(const std::vector<TLibraryResource>& resources)
   uint32_t at = PeHeaderOffset;
   image.replace(at, 4, std::string("PE\0\0", 4));
   at += 4;
-  Put16(image, at, 0x014C);                 // Machine: i386
-  Put16(image, at + 2, 1);                  // NumberOfSections
+  Put16(image, at, 0x014C);  // Machine: i386
+  Put16(image, at + 2, 1);   // NumberOfSections
   Put16(image, at + 16, OptionalHeaderSize);
-  Put16(image, at + 18, 0x210E);            // executable, stripped, 32-bit, DLL
+  Put16(image, at + 18, 0x210E);  // executable, stripped, 32-bit, DLL
   at += 20;
 
   // Optional header (PE32).
   const uint32_t opt = at;
   Put16(image, opt, 0x010B);
-  image[opt + 2] = 1;                       // linker version 1.0
-  Put32(image, opt + 8, rawSize);           // SizeOfInitializedData
+  image[opt + 2] = 1;                          // linker version 1.0
+  Put32(image, opt + 8, rawSize);              // SizeOfInitializedData
   Put32(image, opt + 20, ResourceSectionRva);  // BaseOfCode
   Put32(image, opt + 24, ResourceSectionRva);  // BaseOfData
   Put32(image, opt + 28, ImageBase);
   Put32(image, opt + 32, SectionAlignment);
   Put32(image, opt + 36, FileAlignment);
-  Put16(image, opt + 40, 4);                // operating system version 4.0
-  Put16(image, opt + 48, 4);                // subsystem version 4.0
+  Put16(image, opt + 40, 4);  // operating system version 4.0
+  Put16(image, opt + 48, 4);  // subsystem version 4.0
   Put32(image, opt + 56, imageSize);
   Put32(image, opt + 60, headersSize);
-  Put16(image, opt + 68, 2);                // Subsystem: Windows GUI
-  Put32(image, opt + 72, 0x100000);         // stack reserve
-  Put32(image, opt + 76, 0x1000);           // stack commit
-  Put32(image, opt + 80, 0x100000);         // heap reserve
-  Put32(image, opt + 84, 0x1000);           // heap commit
-  Put32(image, opt + 92, 16);               // NumberOfRvaAndSizes
+  Put16(image, opt + 68, 2);                           // Subsystem: Windows GUI
+  Put32(image, opt + 72, 0x100000);                    // stack reserve
+  Put32(image, opt + 76, 0x1000);                      // stack commit
+  Put32(image, opt + 80, 0x100000);                    // heap reserve
+  Put32(image, opt + 84, 0x1000);                      // heap commit
+  Put32(image, opt + 92, 16);                          // NumberOfRvaAndSizes
   Put32(image, opt + 96 + 2 * 8, ResourceSectionRva);  // resource directory
   Put32(image, opt + 96 + 2 * 8 + 4, section.Size());
   at = opt + OptionalHeaderSize;
 
   // The one section.
   image.replace(at, 5, ".rsrc");
-  Put32(image, at + 8, section.Size());     // VirtualSize
+  Put32(image, at + 8, section.Size());  // VirtualSize
   Put32(image, at + 12, ResourceSectionRva);
   Put32(image, at + 16, rawSize);
   Put32(image, at + 20, headersSize);
-  Put32(image, at + 36, 0x40000040);        // initialised data, readable
+  Put32(image, at + 36, 0x40000040);  // initialised data, readable
 
   Put32(image, opt + 64, ImageChecksum(image, opt + 64));
   return image;
