@@ -206,7 +206,8 @@ TEST_F(NewsWindowTest, TheTimerUpdatesTheHiddenWindowUntilItIsClosed) {
   frmNews->Close();
   EXPECT_FALSE(frmNews->isVisible());
   EXPECT_FALSE(frmNews->tmrNewsUpdate->Enabled());
-  EXPECT_EQ(reported.back(), false);
+  ASSERT_FALSE(reported.empty());
+  EXPECT_FALSE(reported.back());  // closing reports the choice
   const size_t requests = server.Requests().size();
   frmNews->Show();  // from the menu: no update, and the timer stays off
   WaitUntil([] { return false; }, 300);
