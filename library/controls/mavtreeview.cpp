@@ -8,34 +8,24 @@
 #include "platform/gui/application.h"
 #include "library/system/startupglobals.h"
 
-// Draws the hot entry: an unselected, unfocused look on the tree's background, its text in the
-// hot-track colour with the tree's font underlined and no other style.
+// Hands every entry to the tree's custom-draw handler first, with the hot state set for the
+// tree's own hot entry only; the default drawing follows when the handler leaves it.
 class TMavTreeView::HotDelegate : public QStyledItemDelegate {
  public:
   explicit HotDelegate(TMavTreeView* tree) : QStyledItemDelegate(tree), tree_(tree) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    if (tree_->hot_ != index || TMavTreeView::PlatformDraws()) {
-      QStyledItemDelegate::paint(painter, option, index);
-      return;
-    }
-    QStyleOptionViewItem hot = option;
-    initStyleOption(&hot, index);
-    hot.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
-    hot.backgroundBrush = tree_->viewport()->palette().color(QPalette::Base);
-    QFont font = tree_->font();
-    font.setBold(false);
-    font.setItalic(false);
-    font.setStrikeOut(false);
-    font.setUnderline(true);
-    hot.font = font;
-    const QColor text = gui::ToQColor(tree_->hotTrackColor_);
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-      hot.palette.setColor(group, QPalette::Text, text);
-    }
-    const QWidget* widget = hot.widget ? hot.widget : tree_;
-    widget->style()->drawControl(QStyle::CE_ItemViewItem, &hot, painter, widget);
+    QStyleOptionViewItem state = option;
+    initStyleOption(&state, index);
+    if (tree_->hot_ == index)
+      state.state |= QStyle::State_MouseOver;
+    else
+      state.state &= ~QStyle::State_MouseOver;
+    bool defaultDraw = true;
+    tree_->CustomDrawItem(tree_, static_cast<TTreeNode*>(tree_->itemFromIndex(index)), state,
+                          *painter, defaultDraw);
+    if (defaultDraw) QStyledItemDelegate::paint(painter, option, index);
   }
 
  private:
@@ -193,6 +183,31 @@ void TMavTreeView::mouseReleaseEvent(QMouseEvent* event) {
 bool TMavTreeView::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::Leave) SetHot(QModelIndex());
   return QTreeWidget::viewportEvent(event);
+}
+
+void TMavTreeView::CustomDrawItem(QObject* /*Sender*/, TTreeNode* /*Node*/,
+                                  const QStyleOptionViewItem& State, QPainter& Canvas,
+                                  bool& DefaultDraw) {
+  DefaultDraw = true;
+  if (PlatformDraws() || !(State.state & QStyle::State_MouseOver)) return;
+  // An unselected, unfocused look on the tree's background, the text in the hot-track colour
+  // with the tree's font underlined and no other style.
+  QStyleOptionViewItem hot = State;
+  hot.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+  hot.backgroundBrush = viewport()->palette().color(QPalette::Base);
+  QFont font = this->font();
+  font.setBold(false);
+  font.setItalic(false);
+  font.setStrikeOut(false);
+  font.setUnderline(true);
+  hot.font = font;
+  const QColor text = gui::ToQColor(hotTrackColor_);
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    hot.palette.setColor(group, QPalette::Text, text);
+  }
+  const QWidget* widget = hot.widget ? hot.widget : this;
+  widget->style()->drawControl(QStyle::CE_ItemViewItem, &hot, &Canvas, widget);
+  DefaultDraw = false;
 }
 
 bool TMavTreeView::PlatformDraws() { return OSKind == osWin95 || OSKind == osNT4; }

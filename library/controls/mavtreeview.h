@@ -4,6 +4,7 @@
 // background, the same whether it is selected or not.
 #include <QPersistentModelIndex>
 #include <QPixmap>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <exception>
 #include <functional>
@@ -72,6 +73,12 @@ class TMavTreeView : public QTreeWidget {
 
   // The entry under the mouse, or nullptr.
   TTreeNode* HotNode() const;
+
+  // The custom-draw handler of every entry. For the hot entry (State holds State_MouseOver) it
+  // draws the entry itself and sets DefaultDraw to false; any other entry, and every entry on
+  // osWin95 and osNT4, is left to the default drawing (DefaultDraw true).
+  void CustomDrawItem(QObject* Sender, TTreeNode* Node, const QStyleOptionViewItem& State,
+                      QPainter& Canvas, bool& DefaultDraw);
   // The image at Index; a null pixmap outside the images.
   QPixmap ImagePixmap(int index) const;
 

@@ -6,9 +6,12 @@ namespace gui {
 
 TMouseButton MouseButtonOf(const QMouseEvent& event) {
   switch (event.button()) {
-    case Qt::RightButton: return mbRight;
-    case Qt::MiddleButton: return mbMiddle;
-    default: return mbLeft;
+    case Qt::RightButton:
+      return mbRight;
+    case Qt::MiddleButton:
+      return mbMiddle;
+    default:
+      return mbLeft;
   }
 }
 

@@ -13,7 +13,8 @@ namespace {
 std::vector<TRadioButton*> Group(TRadioButton* button) {
   QWidget* parent = button->parentWidget();
   if (!parent) return {button};
-  const QList<TRadioButton*> found = parent->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly);
+  const QList<TRadioButton*> found =
+      parent->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly);
   return {found.begin(), found.end()};
 }
 
@@ -60,10 +61,16 @@ void TRadioButton::keyPressEvent(QKeyEvent* event) {
   int step = 0;
   switch (event->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Left: step = -1; break;
+    case Qt::Key_Left:
+      step = -1;
+      break;
     case Qt::Key_Down:
-    case Qt::Key_Right: step = 1; break;
-    default: QRadioButton::keyPressEvent(event); return;
+    case Qt::Key_Right:
+      step = 1;
+      break;
+    default:
+      QRadioButton::keyPressEvent(event);
+      return;
   }
   const std::vector<TRadioButton*> group = Group(this);
   const int n = static_cast<int>(group.size());

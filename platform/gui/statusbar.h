@@ -43,6 +43,7 @@ class TStatusBar : public QWidget {
   // The rectangle OnDrawPanel gets for panel INDEX.
   QRect PanelRect(int index) const;
 
+  TColor Color() const { return color_; }
   void SetColor(TColor color);
 
   TDrawPanelEvent OnDrawPanel;

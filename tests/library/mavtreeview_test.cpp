@@ -264,6 +264,46 @@ TEST_F(TreeTest, HotEntryLooksTheSameSelectedOrNotAndWithAnyFontStyle) {
   EXPECT_EQ(Row(chapters[1]), hotUnselected);
 }
 
+// The handler itself: only a hot entry is drawn by it, over its whole cell, and only then is
+// the default drawing skipped.
+TEST_F(TreeTest, CustomDrawItemDrawsOnlyTheHotEntryAndThenSkipsTheDefault) {
+  tree->SetHotTrackColor(gui::clBlue);
+  QStyleOptionViewItem state;
+  state.initFrom(tree->viewport());
+  state.widget = tree;
+  state.rect = QRect(0, 0, 160, 20);
+  state.text = "1. Chapter";
+  state.features |= QStyleOptionViewItem::HasDisplay;
+  state.state |= QStyle::State_Selected;
+  const auto draw = [&](bool& defaultDraw) {
+    QImage image(160, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter canvas(&image);
+    tree->CustomDrawItem(tree, chapters[0], state, canvas, defaultDraw);
+    canvas.end();
+    return image;
+  };
+
+  bool defaultDraw = false;
+  QImage image = draw(defaultDraw);
+  EXPECT_TRUE(defaultDraw);
+  EXPECT_EQ(CountPixels(image, Qt::red), 160 * 20);  // not hot: nothing drawn
+
+  state.state |= QStyle::State_MouseOver;
+  image = draw(defaultDraw);
+  EXPECT_FALSE(defaultDraw);
+  EXPECT_EQ(CountPixels(image, Qt::red), 0);  // the tree's background, no selection colour
+  EXPECT_GT(CountPixels(image, QColor(0xE5, 0xE5, 0xE5)), 160 * 10);
+  EXPECT_GT(LongestRun(image, QColor(0, 0, 255)).first, 40);
+
+  const TOSKind saved = OSKind;
+  OSKind = osNT4;
+  image = draw(defaultDraw);
+  OSKind = saved;
+  EXPECT_TRUE(defaultDraw);
+  EXPECT_EQ(CountPixels(image, Qt::red), 160 * 20);
+}
+
 TEST_F(TreeTest, OldWindowsKindsKeepTheDefaultDrawingAndWhitenTheTree) {
   const TOSKind saved = OSKind;
   tree->SetHotTrackColor(gui::clRed);

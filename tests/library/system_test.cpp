@@ -119,6 +119,16 @@ TEST(FocusIfVisible, FocusesOnlyInAVisibleFormAndNeverRaises) {
   edit->hide();
   FocusIfVisible(edit);
   EXPECT_EQ(form.focusWidget(), other);
+
+  // A control whose outermost parent is a visible window but no form is left alone.
+  QWidget window;
+  auto* inWindow = new QListWidget(&window);
+  auto* beside = new QListWidget(&window);
+  window.show();
+  window.activateWindow();
+  beside->setFocus();
+  FocusIfVisible(inWindow);
+  EXPECT_EQ(window.focusWidget(), beside);
 }
 
 TEST(ScrollToTop, MovesTheVerticalScrollBarToItsTop) {
