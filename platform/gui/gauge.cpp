@@ -1,7 +1,9 @@
 #include "platform/gui/gauge.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
@@ -37,8 +39,16 @@ void TGauge::SetMaxValue(int32_t value) {
 void TGauge::SetProgress(int32_t value) {
   value = std::clamp(value, min_, max_);
   if (value == progress_) return;
+  const std::pair<int, int> shown(DoneWidth(), PercentDone());
   progress_ = value;
-  Refresh();
+  // Painted at once only when the picture changes: a long run of small steps stays quick.
+  if (std::pair<int, int>(DoneWidth(), PercentDone()) != shown) Refresh();
+}
+
+int TGauge::DoneWidth() const {
+  const int64_t range = static_cast<int64_t>(max_) - min_;
+  if (range == 0) return 0;
+  return static_cast<int>((static_cast<int64_t>(progress_) - min_) * std::max(0, width() - 2) / range);
 }
 
 int TGauge::PercentDone() const {
@@ -71,10 +81,7 @@ void TGauge::paintEvent(QPaintEvent*) {
   const QRect frame = rect();
   p.fillRect(frame, Qt::black);
   const QRect inside = frame.adjusted(1, 1, -1, -1);
-  const int64_t range = static_cast<int64_t>(max_) - min_;
-  const int done = range == 0 ? 0
-                              : static_cast<int>((static_cast<int64_t>(progress_) - min_) *
-                                                 inside.width() / range);
+  const int done = DoneWidth();
   const QRect bar(inside.left(), inside.top(), done, inside.height());
   const QRect rest(inside.left() + done, inside.top(), inside.width() - done, inside.height());
   p.fillRect(rest, ToQColor(back_));

@@ -36,6 +36,8 @@ class TGauge : public QWidget {
 
  private:
   void Refresh();
+  // The width of the filled part inside the frame.
+  int DoneWidth() const;
 
   int32_t min_ = 0;
   int32_t max_ = 100;

@@ -181,6 +181,33 @@ TEST(Gauge, ShowsThePercentageDoneOverTheBar) {
   EXPECT_EQ(gauge.Progress(), 10);
 }
 
+// Counts the paintings of a widget.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST(Gauge, AStepThatChangesNothingVisibleIsNotPaintedButTheLastStepIs) {
+  QWidget parent;
+  TGauge gauge(&parent);
+  gauge.setGeometry(0, 0, 161, 13);
+  parent.show();
+  gauge.SetMaxValue(6349);
+  QApplication::processEvents();
+  PaintCounter counter;
+  gauge.installEventFilter(&counter);
+  for (int i = 0; i <= 6349; ++i) gauge.SetProgress(i);
+  // At most one painting per pixel of the bar or per whole percent.
+  EXPECT_GT(counter.paints, 100);
+  EXPECT_LE(counter.paints, 159 + 101);
+  const QImage img = gauge.grab().toImage();
+  EXPECT_EQ(img.pixelColor(158, 11), QColor(Qt::black));  // filled to the end in the fore colour
+}
+
 TEST(CheckListBox, ItemsFoundByTextAndUserChecksReported) {
   QWidget parent;
   TCheckListBox list(&parent);
