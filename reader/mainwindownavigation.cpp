@@ -26,8 +26,10 @@
 #include "scripture/index/ranges.h"
 #include "scripture/index/references.h"
 #include "scripture/modules/qurandllhelper.h"
+#include "reader/colorschemes.h"
 #include "reader/mainwindow.h"
 #include "reader/pages/chapterpage.h"
+#include "reader/pages/headercaption.h"
 #include "reader/pages/welcomepage.h"
 
 void TfrmMain::trvQuranChange(QObject*, TTreeNode*) { ShowSelected(); }
@@ -145,4 +147,20 @@ void TfrmMain::BrowserNavigateComplete2(QObject*, const std::string&) {
 void TfrmMain::BrowserHotSpotClick(QObject*, const std::string& URL, bool& Handled) {
   winapi::MessageBox(URL, gui::Application().Title());
   Handled = true;
+}
+
+void TfrmMain::BrowserImageRequest(QObject*, const std::string&, QIODevice*& Stream) {
+  if (!Ready) return;
+  // The header of the highlight scheme with the shown entry's title drawn on it. (The scheme a
+  // preferences dialog previews, AppliedSettings, is to be taken while that dialog shows.)
+  HeaderBitmap = SchemeHeaderBitmap(Settings.ColorWordHL).toImage();
+  const int32_t current = Module1->CurrentChapter();
+  DrawHeaderCaption(HeaderBitmap, current == ChapterIntro ? "Welcome to Brevanor 1.6" : ChapterName(current, 0));
+  ImageStream->close();
+  ImageStream->setData(QByteArray());
+  ImageStream->open(QIODevice::ReadWrite);
+  HeaderBitmap.save(ImageStream.get(), "BMP");
+  ImageStream->seek(0);
+  Stream = ImageStream.get();
+  HeaderBitmap = QImage();
 }
