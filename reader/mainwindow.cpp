@@ -25,6 +25,7 @@
 #include "scripture/modules/qurandllhelper.h"
 #include "reader/colorschemes.h"
 #include "reader/modulefingerprints.h"
+#include "reader/news/newswindow.h"
 #include "reader/pages/chaptertree.h"
 #include "reader/pages/welcomepage.h"
 #include "reader/splash.h"
@@ -119,7 +120,7 @@ void TfrmMain::FormShow(QObject*) {
   tmrStartUp->SetEnabled(true);
   tmrStartUp2->SetEnabled(true);
   Browser->LoadHTML(BuildWelcomePage());
-  // NEWS: frmNews->OnStartUpChange := NewsStartUpChanged.
+  if (frmNews) frmNews->OnStartUpChange = [this](TfrmNews* s, bool value) { NewsStartUpChanged(s, value); };
 }
 
 void TfrmMain::tmrStartUp2Timer(QObject*) {
@@ -132,7 +133,7 @@ void TfrmMain::tmrStartUpTimer(QObject*) {
   if (frmInit) frmInit->Hide();
   CheckFonts();
   if (Settings.Maximise) SetWindowState(gui::wsMaximized);
-  // NEWS: if (Settings.NewsOnStart) frmNews->ShowIfOnline().
+  if (Settings.NewsOnStart && frmNews) frmNews->ShowIfOnline();
 }
 
 void TfrmMain::CheckFonts() {
@@ -157,7 +158,11 @@ void TfrmMain::ApplySettings(const TSettings& S) {
   spnlName->update();
   const gui::TColor highlight = SchemeHighlightColor(S.ColorWordHL);
   trvQuran->SetHotTrackColor(highlight);
-  // NEWS: hot-track colour, ShowAtStartUp, title scheme.
+  if (frmNews) {
+    frmNews->SetHotTrackColor(highlight);
+    frmNews->ShowAtStartUp = S.NewsOnStart;
+    frmNews->SetTitleScheme(Scheme);
+  }
   if (Ready) {
     FocusIfVisible(trvQuran);
     const int32_t current = Module1->CurrentChapter();
@@ -204,5 +209,5 @@ void TfrmMain::mnuExitClick(QObject*) { gui::Application().Terminate(); }
 void TfrmMain::mnuWebSiteClick(QObject*) { lblURLOrvalune->ShellOpenURL(utHTTP, SiteAddress()); }
 
 void TfrmMain::OrvaluneDirectNews1Click(QObject*) {
-  // NEWS: frmNews->Show().
+  if (frmNews) frmNews->Show();
 }

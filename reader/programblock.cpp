@@ -10,6 +10,7 @@
 #include "scripture/index/verseflags.h"
 #include "scripture/managers/scriptureunits.h"
 #include "reader/mainwindow.h"
+#include "reader/news/newswindow.h"
 #include "reader/splash.h"
 
 namespace {
@@ -50,7 +51,7 @@ void RunProgramBlock() {
   gui::TApplication& application = gui::Application();
   CreateOwned(frmMsgDlg);
   CreateOwned(frmInit);  // visible and on top from here on
-  // NEWS: CreateOwned(frmNews);
+  CreateOwned(frmNews);
   registrationOnly = false;
   application.Initialize();
   if (registrationOnly) return;
@@ -59,5 +60,8 @@ void RunProgramBlock() {
   // The dialogs are created here, in this order: the about box, the preferences, the alternate
   // names, the make-reference dialog and the Juz list.
   application.Run();
-  // NEWS: frmNews freed.
+  if (frmNews) {
+    frmNews->Free();
+    frmNews = nullptr;
+  }
 }

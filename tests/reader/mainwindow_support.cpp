@@ -10,6 +10,7 @@
 #include "library/system/startupglobals.h"
 #include "reader/mainwindow.h"
 #include "reader/programblock.h"
+#include "reader/news/newswindow.h"
 #include "reader/splash.h"
 
 namespace testsupport {
@@ -65,6 +66,9 @@ void MainWindowFixture::SetUp() {
   frmInit = new TfrmInit();
   app_->AddForm(frmInit);
   frmInit->DoCreate();
+  frmNews = new TfrmNews();
+  app_->AddForm(frmNews);
+  frmNews->DoCreate();
 }
 
 void MainWindowFixture::TearDown() {

@@ -41,8 +41,8 @@ class DialogAnswerer {
 // The settings file of the test run, removed so that each test starts from the defaults.
 std::string SettingsFilePath();
 
-// Unit start-up, a fresh application with the message dialog and the splash; the main window on
-// the modules beside the test programs.
+// Unit start-up, a fresh application with the message dialog, the splash and the news window;
+// the main window on the modules beside the test programs.
 class MainWindowFixture : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -2,6 +2,8 @@
 #include "reader/programblock.h"
 
 #include <QCoreApplication>
+#include <QAction>
+#include <QPointer>
 #include <QTimer>
 #include <QFile>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include "scripture/modules/qurandllhelper.h"
 #include "scripture/verify/verifyfailed.h"
 #include "reader/mainwindow.h"
+#include "reader/news/newswindow.h"
 #include "reader/splash.h"
 #include "tests/reader/mainwindow_support.h"
 #include "tests/support/test_support.h"
@@ -108,6 +111,30 @@ TEST_F(ProgramBlockTest, CreatesTheWindowsInOrderWithTheMainWindowFirstOfItsOwn)
   EXPECT_TRUE(looked);
   EXPECT_FALSE(VerificationFailed);
   app.reset();
+}
+
+TEST_F(ProgramBlockTest, ExitWithTheNewsWindowOpenFreesItAndSavesTheSettings) {
+  AppDir = std::string(BREVANOR_BINARY_DIR) + "/";
+  auto app = std::make_unique<gui::TApplication>();
+  QPointer<TfrmNews> news;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!frmMain || !frmMain->Ready) return;
+    poll.stop();
+    frmMain->OrvaluneDirectNews1->trigger();
+    news = frmNews;
+    EXPECT_TRUE(news && news->isVisible());
+    frmMain->mnuExit->trigger();
+  });
+  poll.start();
+  RunProgramBlock();
+  EXPECT_EQ(frmNews, nullptr);
+  EXPECT_TRUE(news.isNull());  // freed, not only hidden
+  EXPECT_NE(frmMain, nullptr);  // the rest go with the application
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(testsupport::SettingsFilePath())));
+  app.reset();
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(testsupport::SettingsFilePath())));
 }
 
 }  // namespace

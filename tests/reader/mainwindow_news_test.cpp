@@ -1,0 +1,111 @@
+// The main window and the news window: the settings it hands over, the start-up choice it
+// stores, the menu command and the probe at the start-up timer.
+#include <QAction>
+#include <QFile>
+#include <cstdlib>
+
+#include "library/controls/mavtreeview.h"
+#include "library/controls/schemepanel.h"
+#include "reader/colorschemes.h"
+#include "reader/mainwindow.h"
+#include "reader/news/dataservice.h"
+#include "reader/news/newswindow.h"
+#include "reader/settings.h"
+#include "tests/reader/mainwindow_support.h"
+#include "tests/support/test_http_server.h"
+
+namespace {
+
+using testsupport::WaitFor;
+
+// The data service on a local server for as long as it lives.
+class LocalDataService {
+ public:
+  LocalDataService() {
+    const std::string sites = std::string(DataServiceMarker) + "\r\nhttp://www.brevanor.example/sites.html\r\n" +
+                              "downloads<|>Downloads\r\n";
+    const std::string news = std::string(DataServiceMarker) + "\r\nhttp://www.brevanor.example/news.html\r\n" +
+                             "7<|>http://www.brevanor.example/n7.html<|>Version 1.6 is out\r\n";
+    server_.Reply("/cgi-bin/ZarvikDirect.cgi", 200, "OK", sites);
+    server_.Reply("/cgi-bin/ZarvikNewsBlock.cgi?N=3", 200, "OK", news);
+    setenv("BREVANOR_DATA_SERVICE_HOST", ("127.0.0.1:" + std::to_string(server_.Port())).c_str(), 1);
+  }
+  ~LocalDataService() { unsetenv("BREVANOR_DATA_SERVICE_HOST"); }
+  const std::vector<std::string>& Requests() const { return server_.Requests(); }
+
+ private:
+  testsupport::TestHttpServer server_;
+};
+
+void StoreSettings(bool newsOnStart) {
+  DefaultSettings(Settings);
+  Settings.NewsOnStart = newsOnStart;
+  SaveSettings();
+}
+
+class MainWindowNewsTest : public testsupport::MainWindowFixture {};
+
+TEST_F(MainWindowNewsTest, TheSettingsReachTheNewsWindow) {
+  StoreSettings(true);
+  StartMain();
+  EXPECT_TRUE(frmNews->ShowAtStartUp);
+  EXPECT_EQ(frmNews->trvNews->HotTrackColor(), SchemeHighlightColor(scGold));
+  EXPECT_EQ(frmNews->spnlName->Scheme(), frmMain->Scheme);
+  TSettings s{};
+  DefaultSettings(s);
+  s.NewsOnStart = false;
+  s.ColorWordHL = scPurple;
+  frmMain->ApplySettings(s);
+  EXPECT_FALSE(frmNews->ShowAtStartUp);
+  EXPECT_EQ(frmNews->trvNews->HotTrackColor(), SchemeHighlightColor(scPurple));
+}
+
+TEST_F(MainWindowNewsTest, TheStartUpChoiceOfTheNewsWindowIsStoredAndSaved) {
+  StoreSettings(true);
+  StartMain();
+  frmNews->Show();
+  ASSERT_TRUE(frmNews->chkStartUp->Checked());
+  frmNews->chkStartUp->click();
+  EXPECT_FALSE(Settings.NewsOnStart);
+  Settings.NewsOnStart = true;
+  LoadSettings();
+  EXPECT_FALSE(Settings.NewsOnStart);
+}
+
+TEST_F(MainWindowNewsTest, TheMenuCommandShowsTheWindowWithoutFetching) {
+  LocalDataService service;
+  StoreSettings(false);
+  StartMain();
+  frmMain->OrvaluneDirectNews1->trigger();
+  EXPECT_TRUE(frmNews->isVisible());
+  testsupport::Pump(200);
+  EXPECT_TRUE(service.Requests().empty());
+}
+
+TEST_F(MainWindowNewsTest, TheStartUpTimerShowsAndFillsTheNewsWindowOnlyWhenSetAndTheServiceAnswers) {
+  struct Case {
+    bool newsOnStart;
+    bool serviceRuns;
+    bool shown;
+  } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+  for (const Case& c : cases) {
+    std::unique_ptr<LocalDataService> service;
+    if (c.serviceRuns) service = std::make_unique<LocalDataService>();
+    StoreSettings(c.newsOnStart);
+    StartMain();
+    frmMain->tmrStartUpTimer(frmMain->tmrStartUp);
+    EXPECT_EQ(frmNews->isVisible(), c.shown) << c.newsOnStart << c.serviceRuns;
+    if (service) {
+      EXPECT_EQ(service->Requests().size(), c.shown ? 3u : 0u) << c.newsOnStart;
+    }
+    if (c.shown) {
+      EXPECT_GT(frmNews->trvNews->Count(), 2);
+      EXPECT_EQ(frmNews->trvNews->Items(1)->Text(), "Version 1.6 is out");
+    }
+    // The next case starts afresh.
+    TearDown();
+    SetUp();
+  }
+}
+
+}  // namespace
