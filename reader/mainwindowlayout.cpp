@@ -246,6 +246,11 @@ void TfrmMain::BuildPageArea() {
   BuildSchemeImages();
 
   Browser = new TMavWebBrowser(pnlRight);
+  // The view has no frame of its own, and a narrow page margin: the chapter pages' header
+  // (492 pixels wide beside the 42-pixel reference column) then fits the stored width without
+  // a horizontal scroll bar.
+  Browser->setFrameShape(QFrame::NoFrame);
+  Browser->document()->setDocumentMargin(2);
   gui::SetAlign(Browser, gui::alClient);
 }
 

@@ -112,6 +112,8 @@ TEST_F(MainWindowTest, AChapterSetsItsLabelsStatusAndBothHelpersThenItsPage) {
   const browser::THTMLLinkCollection& links = Main().Browser->Document()->Links();
   ASSERT_EQ(links.Length(), 286);
   EXPECT_EQ(links.Item(254).OuterText(), "002.255");
+  // The page fits the view's width.
+  EXPECT_EQ(Main().Browser->horizontalScrollBar()->maximum(), 0);
   EXPECT_TRUE(Main().pnlNav->isEnabled());
   testsupport::SaveScreenshot(&Main(), "mainwindow_chapter2");
 
