@@ -4,6 +4,7 @@
 #include "reader/mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -50,8 +51,9 @@ class MainWindowTest : public testsupport::MainWindowFixture {
     return node ? node->AbsoluteIndex() : -100;
   }
   static int ScrollPos() { return Main().Browser->verticalScrollBar()->value(); }
-  static void Go(int chapter, int verse) {
-    Main().spnChap->SetText(std::to_string(chapter));
+  static void Go(int chapter, int verse) { Go(std::to_string(chapter), verse); }
+  static void Go(const std::string& chapter, int verse) {
+    Main().spnChap->SetText(chapter);
     Main().spnVerse->SetText(std::to_string(verse));
     Main().btnGo->Click();
   }
@@ -191,17 +193,57 @@ TEST_F(MainWindowTest, GoOutsideTheChaptersReachesTheTreeLimits) {
   // The program carries on after the error.
   Go(2, 1);
   EXPECT_EQ(Main().Module1->CurrentChapter(), 2);
+  // A chapter field whose text is no number reads as its minimum, 1.
+  Go("two", 1);
+  EXPECT_EQ(Main().Module1->CurrentChapter(), 1);
 }
 
-TEST_F(MainWindowTest, EnterInASpinFieldRunsGo) {
+TEST_F(MainWindowTest, EnterInASpinFieldRunsGoThroughTheDefaultButtonAndAgainOnItsRelease) {
   StartMain();
+  int changes = 0;
+  const auto shown = Main().trvQuran->OnChange;
+  Main().trvQuran->OnChange = [&](QObject* s, TTreeNode* n) {
+    ++changes;
+    shown(s, n);
+  };
+  auto enter = [](QWidget* target) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QCoreApplication::sendEvent(target, &press);
+    // The release goes to whatever has the focus by then.
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+    QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : target, &release);
+  };
+  // A new chapter: Go moves the focus to the tree, so the release does not reach the field.
   Main().spnChap->SetValue(3);
   Main().spnVerse->SetValue(7);
   Main().spnVerse->setFocus();
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-  QCoreApplication::sendEvent(Main().spnVerse, &release);
+  enter(Main().spnVerse);
   EXPECT_EQ(Main().Module1->CurrentChapter(), 3);
-  EXPECT_GT(ScrollPos(), 0);
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(Main().trvQuran->hasFocus());
+  const int at7 = ScrollPos();
+  EXPECT_GT(at7, 0);
+  // The chapter shown: the press scrolls, and the release in the field runs Go once more.
+  Main().spnVerse->SetValue(9);
+  Main().spnChap->setFocus();
+  int runs = 0;
+  const auto go = Main().btnGo->OnClick;
+  Main().btnGo->OnClick = [&](QObject* s) {
+    ++runs;
+    go(s);
+  };
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QCoreApplication::sendEvent(Main().spnChap, &press);
+  EXPECT_EQ(runs, 1);
+  const int at9 = ScrollPos();
+  EXPECT_GT(at9, at7);
+  Main().Browser->verticalScrollBar()->setValue(0);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+  QCoreApplication::sendEvent(Main().spnChap, &release);
+  EXPECT_EQ(ScrollPos(), at9);
+  EXPECT_EQ(runs, 1);  // the release runs Go itself, not through the button
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(Main().spnChap->hasFocus());
 }
 
 TEST_F(MainWindowTest, TheVerseLimitFollowsTheChapterOnlyWhenTheVerseFieldChanges) {
