@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <functional>
 #include <string>
@@ -55,6 +57,7 @@ class PrefsDlgTest : public testsupport::DialogsFixture {
   }
   static void Store(const std::string& ini) {
     QFile file(QString::fromStdString(SettingsFilePath()));
+    QDir().mkpath(QFileInfo(file).absolutePath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(ini.c_str());
     file.close();
