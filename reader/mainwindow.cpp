@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "platform/gui/application.h"
+#include "platform/gui/image.h"
 #include "platform/gui/screen.h"
 #include "platform/gui/spinedit.h"
 #include "platform/gui/statusbar.h"
@@ -24,6 +25,11 @@
 #include "scripture/modules/frminitbase.h"
 #include "scripture/modules/qurandllhelper.h"
 #include "reader/colorschemes.h"
+#include "reader/dialogs/aboutdlg.h"
+#include "reader/dialogs/altchapdlg.h"
+#include "reader/dialogs/juzdlg.h"
+#include "reader/dialogs/makerefdlg.h"
+#include "reader/dialogs/prefsdlg.h"
 #include "reader/modulefingerprints.h"
 #include "reader/news/newswindow.h"
 #include "reader/pages/chaptertree.h"
@@ -64,9 +70,12 @@ void TfrmMain::BindEvents() {
   bind(mnuExit, &TfrmMain::mnuExitClick);
   bind(mnuWebSite, &TfrmMain::mnuWebSiteClick);
   bind(OrvaluneDirectNews1, &TfrmMain::OrvaluneDirectNews1Click);
-  // "Select Juz/Para", "List Alternate Chapter Names", "Make Qur'anic Chapter/Verse Reference",
-  // "Preferences", "About Brevanor" and the header picture open the dialogs; they are bound
-  // together with those dialogs.
+  bind(SelectJuzPara1, &TfrmMain::SelectJuzPara1Click);
+  bind(ListAlternateChapterNames1, &TfrmMain::ListAlternateChapterNames1Click);
+  bind(MakeQuranicChapterVerseReference1, &TfrmMain::MakeQuranicChapterVerseReference1Click);
+  bind(Preferences1, &TfrmMain::Preferences1Click);
+  bind(mnuAbout, &TfrmMain::mnuAboutClick);
+  imgBismillah2->OnClick = [this](QObject* s) { imgBismillah2Click(s); };
 
   trvQuran->OnChange = [this](QObject* s, TTreeNode* node) { trvQuranChange(s, node); };
   btnGo->OnClick = [this](QObject* s) { btnGoClick(s); };
@@ -211,3 +220,15 @@ void TfrmMain::mnuWebSiteClick(QObject*) { lblURLOrvalune->ShellOpenURL(utHTTP, 
 void TfrmMain::OrvaluneDirectNews1Click(QObject*) {
   if (frmNews) frmNews->Show();
 }
+
+void TfrmMain::SelectJuzPara1Click(QObject*) { frmJuzDlg->Execute(); }
+
+void TfrmMain::ListAlternateChapterNames1Click(QObject*) { frmAltChapDlg->Execute(); }
+
+void TfrmMain::MakeQuranicChapterVerseReference1Click(QObject*) { frmMakeRefDlg->Execute(); }
+
+void TfrmMain::Preferences1Click(QObject*) { frmPrefsDlg->Execute(); }
+
+void TfrmMain::mnuAboutClick(QObject*) { frmAboutDlg->ShowModal(); }
+
+void TfrmMain::imgBismillah2Click(QObject*) { frmAboutDlg->ShowModal(); }

@@ -27,6 +27,7 @@
 #include "scripture/index/references.h"
 #include "scripture/modules/qurandllhelper.h"
 #include "reader/colorschemes.h"
+#include "reader/dialogs/makerefdlg.h"
 #include "reader/mainwindow.h"
 #include "reader/pages/chapterpage.h"
 #include "reader/pages/headercaption.h"
@@ -129,12 +130,8 @@ void TfrmMain::BrowserBeforeNavigate2(QObject*, const std::string& URL, bool& Ca
   target = RemoveAll(target, std::string(1, '\x01'));
   // The pages are written, never fetched.
   if (!Browser->Writing) Cancel = true;
-  if (IsRefString(target)) {
-    const TVerseRange range = ParseRange(target);
-    // A verse link opens the make-reference dialog for the verse; the dialog is not part of
-    // the program yet, so the link only stops here.
-    (void)range;
-  }
+  // A verse link opens the make-reference dialog for the verse; the page stays as it is.
+  if (IsRefString(target) && frmMakeRefDlg) frmMakeRefDlg->ShowForRange(ParseRange(target));
 }
 
 void TfrmMain::BrowserNavigateComplete2(QObject*, const std::string&) {

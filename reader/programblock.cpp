@@ -9,6 +9,11 @@
 #include "library/system/startupglobals.h"
 #include "scripture/index/verseflags.h"
 #include "scripture/managers/scriptureunits.h"
+#include "reader/dialogs/aboutdlg.h"
+#include "reader/dialogs/altchapdlg.h"
+#include "reader/dialogs/juzdlg.h"
+#include "reader/dialogs/makerefdlg.h"
+#include "reader/dialogs/prefsdlg.h"
 #include "reader/mainwindow.h"
 #include "reader/news/newswindow.h"
 #include "reader/splash.h"
@@ -57,8 +62,11 @@ void RunProgramBlock() {
   if (registrationOnly) return;
   application.SetTitle("Brevanor 1.6");
   application.CreateForm(frmMain);
-  // The dialogs are created here, in this order: the about box, the preferences, the alternate
-  // names, the make-reference dialog and the Juz list.
+  application.CreateForm(frmAboutDlg);
+  application.CreateForm(frmPrefsDlg);
+  application.CreateForm(frmAltChapDlg);
+  application.CreateForm(frmMakeRefDlg);
+  application.CreateForm(frmJuzDlg);
   application.Run();
   if (frmNews) {
     frmNews->Free();

@@ -14,6 +14,11 @@
 #include "library/system/startupglobals.h"
 #include "scripture/modules/qurandllhelper.h"
 #include "scripture/verify/verifyfailed.h"
+#include "reader/dialogs/aboutdlg.h"
+#include "reader/dialogs/altchapdlg.h"
+#include "reader/dialogs/juzdlg.h"
+#include "reader/dialogs/makerefdlg.h"
+#include "reader/dialogs/prefsdlg.h"
 #include "reader/mainwindow.h"
 #include "reader/news/newswindow.h"
 #include "reader/splash.h"
@@ -110,7 +115,18 @@ TEST_F(ProgramBlockTest, CreatesTheWindowsInOrderWithTheMainWindowFirstOfItsOwn)
   RunProgramBlock();
   EXPECT_TRUE(looked);
   EXPECT_FALSE(VerificationFailed);
+  // The application destroys its windows last created first: the dialogs came after the main
+  // window, in their order.
+  std::vector<std::string> destroyed;
+  for (gui::TForm* form : std::vector<gui::TForm*>{frmMain, frmAboutDlg, frmPrefsDlg, frmAltChapDlg,
+                                                   frmMakeRefDlg, frmJuzDlg}) {
+    ASSERT_NE(form, nullptr);
+    const std::string name = form->metaObject()->className();
+    QObject::connect(form, &QObject::destroyed, [&destroyed, name] { destroyed.push_back(name); });
+  }
   app.reset();
+  EXPECT_EQ(destroyed, (std::vector<std::string>{"TfrmJuzDlg", "TfrmMakeRefDlg", "TfrmAltChapDlg",
+                                                 "TfrmPrefsDlg", "TfrmAboutDlg", "TfrmMain"}));
 }
 
 TEST_F(ProgramBlockTest, ExitWithTheNewsWindowOpenFreesItAndSavesTheSettings) {
