@@ -9,6 +9,7 @@
 #include "platform/browser/bidioverride.h"
 #include "platform/browser/cellalignment.h"
 #include "platform/browser/cellbackgrounds.h"
+#include "platform/browser/tablewidths.h"
 #include "platform/browser/resaddress.h"
 #include "platform/com/comerrors.h"
 
@@ -77,6 +78,7 @@ void TWebBrowser::ShowPage(const std::string& html) {
     batch.beginEditBlock();
     const QString text = QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size()));
     page->setHtml(NormaliseCellAlignment(MarkBidiOverrides(text)));
+    KeepFixedTableWidths(*page);
     ApplyCellBackgroundImages(*page);
     batch.endEditBlock();
   }

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTimer>
 #include <memory>
@@ -361,6 +362,27 @@ TEST_F(WebBrowserTest, AWordWiderThanItsCellWidensTheCell) {
   view_->document()->documentLayout()->documentSize();
   EXPECT_EQ(view_->document()->find("002.001").block().layout()->lineCount(), 1);
   EXPECT_LT(RectOf("002.001").left(), RectOf("text").left());
+}
+
+TEST_F(WebBrowserTest, ATableOfFixedWidthKeepsItInsideAWiderCell) {
+  // Nested in a cell 300 wide and centred there; each column gets its share of the width.
+  Write("<TABLE WIDTH=100%><TR><TD WIDTH=20></TD><TD ALIGN=CENTER>"
+        "<TABLE BORDER=0 WIDTH=200><TR><TD>one</TD><TD WIDTH=50>two</TD><TD>three</TD></TR></TABLE>"
+        "</TD></TR></TABLE>");
+  QAbstractTextDocumentLayout* layout = view_->document()->documentLayout();
+  layout->documentSize();
+  const QTextFrame* outer = view_->document()->rootFrame()->childFrames().value(0);
+  ASSERT_NE(outer, nullptr);
+  const QTextFrame* inner = outer->childFrames().value(0);
+  ASSERT_NE(inner, nullptr);
+  const QRectF cell = layout->frameBoundingRect(const_cast<QTextFrame*>(outer));
+  const QRectF table = layout->frameBoundingRect(const_cast<QTextFrame*>(inner));
+  EXPECT_DOUBLE_EQ(table.width(), 200);
+  EXPECT_GT(cell.width(), 300);
+  EXPECT_NEAR(table.center().x(), (RectOf("one").left() + RectOf("three").right()) / 2.0, 40);
+  // The column of its own width keeps it; the other two share the rest.
+  EXPECT_NEAR(RectOf("three").left() - RectOf("two").left(), 50 + 2, 3);
+  EXPECT_NEAR(RectOf("two").left() - RectOf("one").left(), (200 - 4 * 2 - 50) / 2 + 2, 5);
 }
 
 TEST_F(WebBrowserTest, TheVerticalScrollBarIsAlwaysShownAndAPageIsLaidOutOnce) {
