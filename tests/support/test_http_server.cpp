@@ -7,6 +7,11 @@
 #include <functional>
 #include <memory>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace testsupport {
 
 std::string HttpReplyText(int status, const std::string& reason, const std::string& body,
@@ -57,11 +62,23 @@ std::string TestHttpServer::Url(const std::string& target) const {
 }
 
 uint16_t TestHttpServer::ClosedPort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  const uint16_t port = probe.serverPort();
-  probe.close();
-  return port;
+  // A port found free and let go again can be taken at once by a server of another test process
+  // (ctest runs many at a time), which then answers. A socket that is bound but does not listen
+  // keeps the port: connections to it are refused, and no one else can bind it. The socket is
+  // left open on purpose; it closes with the process.
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return 0;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = 0;
+  socklen_t length = sizeof address;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    ::close(fd);
+    return 0;
+  }
+  return ntohs(address.sin_port);
 }
 
 void TestHttpServer::Serve(QTcpSocket* socket, const std::string& requestLine) {

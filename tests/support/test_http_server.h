@@ -31,7 +31,8 @@ class TestHttpServer {
   // Request lines received so far, in order.
   const std::vector<std::string>& Requests() const { return requests_; }
 
-  // A port on 127.0.0.1 that nothing listens on.
+  // A port on 127.0.0.1 that nothing listens on. The port stays held (bound, not listening)
+  // until the process ends, so no other test process can start a server on it meanwhile.
   static uint16_t ClosedPort();
 
  private:
