@@ -385,11 +385,15 @@ TEST_F(MainWindowTest, MaximiseTakesEffectAtTheStartUpTimerNotBefore) {
   QElapsedTimer clock;
   clock.start();
   StartMain();
-  Pump(2000);
-  EXPECT_NE(Main().WindowState(), gui::wsMaximized);
-  EXPECT_TRUE(Main().tmrStartUp->Enabled());
   DialogAnswerer answers(gui::mrOk);
-  ASSERT_TRUE(WaitFor([] { return !Main().tmrStartUp->Enabled(); }, 3000));
+  // Watched on every pass of the loop rather than at a fixed moment, so a slow start cannot
+  // make the timer look early: the window is not maximised while the timer still runs.
+  bool maximisedEarly = false;
+  ASSERT_TRUE(WaitFor([&] {
+    if (Main().tmrStartUp->Enabled() && Main().WindowState() == gui::wsMaximized) maximisedEarly = true;
+    return !Main().tmrStartUp->Enabled();
+  }, 15000));
+  EXPECT_FALSE(maximisedEarly);
   EXPECT_GE(clock.elapsed(), 3000);
   EXPECT_EQ(Main().WindowState(), gui::wsMaximized);
   EXPECT_TRUE(answers.shown().empty());  // the fonts are installed
