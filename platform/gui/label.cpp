@@ -1,6 +1,7 @@
 #include "platform/gui/label.h"
 
 #include "platform/gui/align.h"
+#include "platform/gui/widgetcolors.h"
 
 namespace gui {
 
@@ -68,12 +69,7 @@ void TLabel::ApplyAlignment() {
   setAlignment(a);
 }
 
-void TLabel::SetColor(TColor color) {
-  QPalette p = palette();
-  p.setColor(QPalette::Window, ToQColor(color));
-  setPalette(p);
-  setAutoFillBackground(color != clNone);
-}
+void TLabel::SetColor(TColor color) { SetBackgroundColor(this, color); }
 
 void TLabel::SetFontColor(TColor color) {
   QPalette p = palette();
