@@ -343,8 +343,7 @@ TEST_F(MainWindowTest, TheBusyStatesLockTheNavigationAndShowTheirCursorAndImage)
 TEST_F(MainWindowTest, AFailedDisplayStaysBusyUntilALaterOneCompletes) {
   StartMain();
   // A module whose text was never loaded: the chapter page cannot be built.
-  Main().Module2 = std::make_unique<TQuranDLLHelper>(std::string(BREVANOR_BINARY_DIR) + "/BNModule2.dll",
-                                                     ExpectedFingerprintModule2, false);
+  Main().Module2 = std::make_unique<TQuranDLLHelper>(testsupport::ModulePath(2), ExpectedFingerprintModule2, false);
   DialogAnswerer answers(gui::mrOk);
   // As a click on the entry: the error goes to the application's handling.
   gui::CallHandled(Main().trvQuran, [] { ChooseEntry(5); });
