@@ -28,7 +28,8 @@ QString AccelCaptionToHtml(const std::string& caption) {
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setAutoFillBackground(false);
-  ApplyAlignment();
+  // The caption starts at the top-left corner, whatever the label's height.
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TLabel::SetCaption(const std::string& caption) {
@@ -49,24 +50,6 @@ void TLabel::SetAutoSize(bool value) {
 void TLabel::SetWordWrap(bool value) {
   setWordWrap(value);
   Update();
-}
-
-void TLabel::SetAlignment(TAlignment alignment) {
-  alignment_ = alignment;
-  ApplyAlignment();
-}
-
-void TLabel::SetLayout(TTextLayout layout) {
-  layout_ = layout;
-  ApplyAlignment();
-}
-
-void TLabel::ApplyAlignment() {
-  Qt::Alignment a = alignment_ == taRightJustify ? Qt::AlignRight
-                    : alignment_ == taCenter     ? Qt::AlignHCenter
-                                                 : Qt::AlignLeft;
-  a |= layout_ == tlBottom ? Qt::AlignBottom : layout_ == tlCenter ? Qt::AlignVCenter : Qt::AlignTop;
-  setAlignment(a);
 }
 
 void TLabel::SetColor(TColor color) { SetBackgroundColor(this, color); }
