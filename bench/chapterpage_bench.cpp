@@ -5,54 +5,24 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <memory>
 #include <string>
 
+#include "bench/benchmodules.h"
 #include "platform/browser/webbrowser.h"
 #include "platform/gui/qtapplication.h"
-#include "reader/modulefingerprints.h"
 #include "reader/pages/chapterpage.h"
 #include "reader/settings.h"
-#include "scripture/modules/frminitbase.h"
-#include "scripture/modules/qurandllhelper.h"
-#include "scripture/verify/verifyfailed.h"
 
 namespace {
 
-std::string ModulePath(int n) {
-  return std::string(BREVANOR_BINARY_DIR) + "/BNModule" + std::to_string(n) + ".dll";
-}
-
-// A progress display that shows nothing.
-class NoProgress : public TfrmInitBase {
- public:
-  void RefreshProgress() override {}
-  void SetProgressMax(int) override {}
-  void SetProgress(int) override {}
-};
-
-// Both modules, loaded once for all benchmarks.
-struct Modules {
-  Modules() {
-    NoProgress progress;
-    AppfrmInit = &progress;
-    arabic = std::make_unique<TQuranDLLHelper>(ModulePath(1), ExpectedFingerprintModule1, true);
-    english = std::make_unique<TQuranDLLHelper>(ModulePath(2), ExpectedFingerprintModule2, false);
-    arabic->Load();
-    english->Load();
-    AppfrmInit = nullptr;
-  }
-  bool Loaded() const { return !VerificationFailed && english->Lines().Count() == 6350; }
-  std::unique_ptr<TQuranDLLHelper> arabic, english;
-};
-
-Modules& Loaded() {
-  static Modules modules;
+// Loaded once for all benchmarks.
+bench::BothModules& Loaded() {
+  static bench::BothModules modules;
   return modules;
 }
 
 void BM_BuildChapterPage2(benchmark::State& state) {
-  Modules& m = Loaded();
+  bench::BothModules& m = Loaded();
   if (!m.Loaded()) state.SkipWithError("modules not loaded");
   DefaultSettings(Settings);
   size_t bytes = 0;
@@ -67,7 +37,7 @@ void BM_BuildChapterPage2(benchmark::State& state) {
 
 // Close and write, as the browser wrapper does, then the layout of the whole page.
 void BM_WriteChapterPage2(benchmark::State& state) {
-  Modules& m = Loaded();
+  bench::BothModules& m = Loaded();
   if (!m.Loaded()) state.SkipWithError("modules not loaded");
   DefaultSettings(Settings);
   const std::string page = BuildChapterPage(*m.arabic, *m.english, 2);

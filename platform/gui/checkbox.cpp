@@ -1,6 +1,7 @@
 #include "platform/gui/checkbox.h"
 
 #include "platform/gui/application.h"
+#include "platform/gui/widgetcolors.h"
 
 namespace gui {
 
@@ -12,10 +13,6 @@ TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent) {
   });
 }
 
-void TCheckBox::SetFontColor(TColor color) {
-  QPalette pal = palette();
-  pal.setColor(QPalette::WindowText, ToQColor(color));
-  setPalette(pal);
-}
+void TCheckBox::SetFontColor(TColor color) { SetWindowTextColor(this, color); }
 
 }  // namespace gui

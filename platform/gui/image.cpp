@@ -14,26 +14,10 @@ void TImage::SetPicture(const QPixmap& picture) {
   update();
 }
 
-void TImage::SetCenter(bool value) {
-  center_ = value;
-  update();
-}
-
-void TImage::SetStretch(bool value) {
-  stretch_ = value;
-  update();
-}
-
 void TImage::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
   QPainter p(this);
-  if (stretch_) {
-    p.drawPixmap(rect(), picture_);
-    return;
-  }
-  QPoint at(0, 0);
-  if (center_) at = QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2);
-  p.drawPixmap(at, picture_);
+  p.drawPixmap(QPoint(0, 0), picture_);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,5 @@
 #pragma once
-// A picture on a form: drawn at the top-left corner at its own size (or centred, or stretched
-// over the control); a click on it (press and release over it with the left button) raises
+// A picture on a form: drawn at the top-left corner at its own size; a click on it (press and release over it with the left button) raises
 // OnClick.
 #include <QPixmap>
 #include <QWidget>
@@ -17,8 +16,6 @@ class TImage : public QWidget {
 
   const QPixmap& Picture() const { return picture_; }
   void SetPicture(const QPixmap& picture);
-  void SetCenter(bool value);
-  void SetStretch(bool value);
 
   TNotifyEvent OnClick;
 
@@ -29,8 +26,6 @@ class TImage : public QWidget {
 
  private:
   QPixmap picture_;
-  bool center_ = false;
-  bool stretch_ = false;
   bool pressed_ = false;
 };
 

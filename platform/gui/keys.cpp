@@ -26,7 +26,7 @@ uint16_t VirtualKeyOf(const QKeyEvent& event) {
   }
 }
 
-TShiftState ShiftStateOf(const QKeyEvent& event) {
+TShiftState ShiftStateOf(const QInputEvent& event) {
   TShiftState s = 0;
   if (event.modifiers() & Qt::ShiftModifier) s |= ssShift;
   if (event.modifiers() & Qt::AltModifier) s |= ssAlt;

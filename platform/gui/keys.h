@@ -24,6 +24,7 @@ using TKeyEvent = std::function<void(QObject* Sender, uint16_t& Key, TShiftState
 
 // The virtual-key code of a Qt key event (0 for a key without one).
 uint16_t VirtualKeyOf(const QKeyEvent& event);
-TShiftState ShiftStateOf(const QKeyEvent& event);
+// The modifier keys held at a key or mouse event.
+TShiftState ShiftStateOf(const QInputEvent& event);
 
 }  // namespace gui

@@ -1,6 +1,7 @@
 #include "platform/gui/label.h"
 
 #include "platform/gui/align.h"
+#include "platform/gui/widgetcolors.h"
 
 namespace gui {
 
@@ -27,7 +28,8 @@ QString AccelCaptionToHtml(const std::string& caption) {
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setAutoFillBackground(false);
-  ApplyAlignment();
+  // The caption starts at the top-left corner, whatever the label's height.
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TLabel::SetCaption(const std::string& caption) {
@@ -50,30 +52,7 @@ void TLabel::SetWordWrap(bool value) {
   Update();
 }
 
-void TLabel::SetAlignment(TAlignment alignment) {
-  alignment_ = alignment;
-  ApplyAlignment();
-}
-
-void TLabel::SetLayout(TTextLayout layout) {
-  layout_ = layout;
-  ApplyAlignment();
-}
-
-void TLabel::ApplyAlignment() {
-  Qt::Alignment a = alignment_ == taRightJustify ? Qt::AlignRight
-                    : alignment_ == taCenter     ? Qt::AlignHCenter
-                                                 : Qt::AlignLeft;
-  a |= layout_ == tlBottom ? Qt::AlignBottom : layout_ == tlCenter ? Qt::AlignVCenter : Qt::AlignTop;
-  setAlignment(a);
-}
-
-void TLabel::SetColor(TColor color) {
-  QPalette p = palette();
-  p.setColor(QPalette::Window, ToQColor(color));
-  setPalette(p);
-  setAutoFillBackground(color != clNone);
-}
+void TLabel::SetColor(TColor color) { SetBackgroundColor(this, color); }
 
 void TLabel::SetFontColor(TColor color) {
   QPalette p = palette();

@@ -11,9 +11,6 @@
 
 namespace gui {
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-enum TTextLayout { tlTop, tlCenter, tlBottom };
-
 class TLabel : public QLabel {
   Q_OBJECT
 
@@ -28,8 +25,6 @@ class TLabel : public QLabel {
   void SetAutoSize(bool value);
   bool WordWrap() const { return wordWrap(); }
   void SetWordWrap(bool value);
-  void SetAlignment(TAlignment alignment);
-  void SetLayout(TTextLayout layout);
 
   // The background; clNone (the default) leaves the label transparent.
   void SetColor(TColor color);
@@ -38,13 +33,10 @@ class TLabel : public QLabel {
 
  private:
   void Update();
-  void ApplyAlignment();
 
   std::string caption_;
   bool showAccelChar_ = true;
   bool autoSize_ = true;
-  TAlignment alignment_ = taLeftJustify;
-  TTextLayout layout_ = tlTop;
 };
 
 // The caption as rich text: "&x" underlines x, "&&" is one "&", a lone "&" at the end is

@@ -15,12 +15,4 @@ TMouseButton MouseButtonOf(const QMouseEvent& event) {
   }
 }
 
-TShiftState ShiftStateOf(const QMouseEvent& event) {
-  TShiftState s = 0;
-  if (event.modifiers() & Qt::ShiftModifier) s |= ssShift;
-  if (event.modifiers() & Qt::AltModifier) s |= ssAlt;
-  if (event.modifiers() & Qt::ControlModifier) s |= ssCtrl;
-  return s;
-}
-
 }  // namespace gui

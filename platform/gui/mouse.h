@@ -17,6 +17,6 @@ using TMouseEvent =
 
 // The button of a press or release (left for any button other than right and middle).
 TMouseButton MouseButtonOf(const QMouseEvent& event);
-TShiftState ShiftStateOf(const QMouseEvent& event);
+// The shift state of a mouse event is ShiftStateOf in keys.h.
 
 }  // namespace gui

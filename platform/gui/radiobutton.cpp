@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gui/application.h"
+#include "platform/gui/widgetcolors.h"
 
 namespace gui {
 
@@ -42,18 +43,9 @@ void TRadioButton::SetChecked(bool value) {
   });
 }
 
-void TRadioButton::SetColor(TColor color) {
-  QPalette p = palette();
-  p.setColor(QPalette::Window, ToQColor(color));
-  setPalette(p);
-  setAutoFillBackground(color != clNone);
-}
+void TRadioButton::SetColor(TColor color) { SetBackgroundColor(this, color); }
 
-void TRadioButton::SetFontColor(TColor color) {
-  QPalette p = palette();
-  p.setColor(QPalette::WindowText, ToQColor(color));
-  setPalette(p);
-}
+void TRadioButton::SetFontColor(TColor color) { SetWindowTextColor(this, color); }
 
 void TRadioButton::nextCheckState() { SetChecked(true); }
 

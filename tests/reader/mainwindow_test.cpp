@@ -58,6 +58,14 @@ class MainWindowTest : public testsupport::MainWindowFixture {
     Main().btnGo->Click();
   }
   static void ChooseEntry(int position) { Main().trvQuran->SetSelected(Main().trvQuran->Items(position)); }
+  // From now on each change of the tree's entry adds one to CHANGES, and is shown as before.
+  static void CountChanges(int& changes) {
+    const auto shown = Main().trvQuran->OnChange;
+    Main().trvQuran->OnChange = [&changes, shown](QObject* sender, TTreeNode* node) {
+      ++changes;
+      shown(sender, node);
+    };
+  }
   // The texts a user reads about the shown entry.
   static std::string Shown() {
     return Main().lblChapter->Caption() + " | " + Main().lblVerseCount->Caption() + " | " +
@@ -131,11 +139,7 @@ TEST_F(MainWindowTest, AChapterSetsItsLabelsStatusAndBothHelpersThenItsPage) {
 TEST_F(MainWindowTest, GoShowsTheChapterAndScrollsItsVerseToTheTop) {
   StartMain();
   int changes = 0;
-  const auto shown = Main().trvQuran->OnChange;
-  Main().trvQuran->OnChange = [&](QObject* s, TTreeNode* n) {
-    ++changes;
-    shown(s, n);
-  };
+  CountChanges(changes);
   Go(2, 255);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(SelectedIndex(), 3);
@@ -201,11 +205,7 @@ TEST_F(MainWindowTest, GoOutsideTheChaptersReachesTheTreeLimits) {
 TEST_F(MainWindowTest, EnterInASpinFieldRunsGoThroughTheDefaultButtonAndAgainOnItsRelease) {
   StartMain();
   int changes = 0;
-  const auto shown = Main().trvQuran->OnChange;
-  Main().trvQuran->OnChange = [&](QObject* s, TTreeNode* n) {
-    ++changes;
-    shown(s, n);
-  };
+  CountChanges(changes);
   auto enter = [](QWidget* target) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QCoreApplication::sendEvent(target, &press);
@@ -343,8 +343,7 @@ TEST_F(MainWindowTest, TheBusyStatesLockTheNavigationAndShowTheirCursorAndImage)
 TEST_F(MainWindowTest, AFailedDisplayStaysBusyUntilALaterOneCompletes) {
   StartMain();
   // A module whose text was never loaded: the chapter page cannot be built.
-  Main().Module2 = std::make_unique<TQuranDLLHelper>(std::string(BREVANOR_BINARY_DIR) + "/BNModule2.dll",
-                                                     ExpectedFingerprintModule2, false);
+  Main().Module2 = std::make_unique<TQuranDLLHelper>(testsupport::ModulePath(2), ExpectedFingerprintModule2, false);
   DialogAnswerer answers(gui::mrOk);
   // As a click on the entry: the error goes to the application's handling.
   gui::CallHandled(Main().trvQuran, [] { ChooseEntry(5); });
@@ -414,11 +413,7 @@ TEST_F(MainWindowTest, ApplySettingsBeforeReadyChangesColoursOnlyAfterwardsItReb
   s.ColorScheme = scBlue;
   s.ColorWordHL = scAqua;
   int changes = 0;
-  const auto shown = Main().trvQuran->OnChange;
-  Main().trvQuran->OnChange = [&](QObject* sender, TTreeNode* n) {
-    ++changes;
-    shown(sender, n);
-  };
+  CountChanges(changes);
   Main().ApplySettings(s);
   EXPECT_EQ(SelectedIndex(), 20);
   EXPECT_EQ(Main().Module1->CurrentChapter(), 19);

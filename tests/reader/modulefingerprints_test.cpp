@@ -1,30 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "library/files/filefingerprint.h"
 #include "reader/modulefingerprints.h"
 #include "tests/support/test_support.h"
 
-namespace {
-
-std::string ModulePath(int n) {
-  return std::string(BREVANOR_BINARY_DIR) + "/BNModule" + std::to_string(n) + ".dll";
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-}  // namespace
+using testsupport::ModulePath;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 TEST(ModuleFingerprints, TheCompiledValuesAreThoseOfTheModulesBesideTheProgram) {
   EXPECT_EQ(FileFingerprint(ModulePath(1)), ExpectedFingerprintModule1);

@@ -35,10 +35,6 @@ std::unique_ptr<TQuranDLLHelper> LoadModule(int n, const char* fingerprint) {
 
 }  // namespace
 
-std::string ModulePath(int n) {
-  return std::string(BREVANOR_BINARY_DIR) + "/BNModule" + std::to_string(n) + ".dll";
-}
-
 TQuranDLLHelper& ArabicModule() {
   static const std::unique_ptr<TQuranDLLHelper> helper = LoadModule(1, ExpectedFingerprintModule1);
   return *helper;

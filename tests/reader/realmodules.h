@@ -3,12 +3,11 @@
 // and the verse texts of the data they were written from.
 #include <string>
 
+#include "tests/support/test_support.h"
+
 class TQuranDLLHelper;
 
 namespace testsupport {
-
-// BNModule<n>.dll beside the program.
-std::string ModulePath(int n);
 
 // Loaded at the first call, with the fingerprints compiled into the program.
 TQuranDLLHelper& ArabicModule();

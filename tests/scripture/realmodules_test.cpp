@@ -13,15 +13,14 @@
 #include "scripture/modules/qurandllhelper.h"
 #include "scripture/verify/verifyfailed.h"
 #include "tests/scripture/verifyobserver.h"
+#include "tests/support/test_support.h"
 
 using testsupport::ProgressRecorder;
 using testsupport::VerifyObserver;
 
 namespace {
 
-std::string ModulePath(int n) {
-  return std::string(BREVANOR_BINARY_DIR) + "/BNModule" + std::to_string(n) + ".dll";
-}
+using testsupport::ModulePath;
 
 struct DataVerse {
   int chapter;

@@ -6,6 +6,8 @@
 #include <QPixmap>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <sys/resource.h>
 
 namespace testsupport {
@@ -18,6 +20,20 @@ std::string ScratchDir(const std::string& name) {
   dir.removeRecursively();
   dir.mkpath(".");
   return dir.absolutePath().toStdString();
+}
+
+std::string ModulePath(int n) {
+  return std::string(BREVANOR_BINARY_DIR) + "/BNModule" + std::to_string(n) + ".dll";
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string SaveScreenshot(QWidget* widget, const std::string& name) {

@@ -9,6 +9,13 @@ namespace testsupport {
 // A fresh folder under the build tree for this test process, emptied on each call with the same name.
 std::string ScratchDir(const std::string& name);
 
+// BNModule<n>.dll, the data module the build writes beside the program.
+std::string ModulePath(int n);
+
+// The bytes of a file (empty when it cannot be read) and a file written with the given bytes.
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+
 // Saves what the widget shows as <build>/screenshots/<name>.png and returns the path.
 std::string SaveScreenshot(QWidget* widget, const std::string& name);
 

@@ -2,29 +2,23 @@
 
 #include <QStandardPaths>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/rtl/conversions.h"
 #include "library/strings/stringroutines.h"
 #include "scripture/tables/chaptertable.h"
+#include "tests/support/test_support.h"
 #include "tools/modulewriter/moduletext.h"
 #include "tools/modulewriter/resourcelibrary.h"
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using testsupport::ModulePath;
+using testsupport::ReadFile;
 
 std::string DataFile(const std::string& name) {
   return ReadFile(std::string(BREVANOR_SOURCE_DIR) + "/data/" + name);
-}
-std::string ModulePath(int n) {
-  return std::string(BREVANOR_BINARY_DIR) + "/BNModule" + std::to_string(n) + ".dll";
 }
 
 std::vector<std::string> SplitCrLf(const std::string& text) {
