@@ -9,7 +9,6 @@
 
 #include "bench/benchmodules.h"
 #include "platform/browser/webbrowser.h"
-#include "platform/gui/qtapplication.h"
 #include "reader/pages/chapterpage.h"
 #include "reader/settings.h"
 
@@ -64,12 +63,3 @@ BENCHMARK(BM_BuildChapterPage2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteChapterPage2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  gui::TQtApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -47,5 +47,3 @@ BENCHMARK(BM_FileCRC32);
 BENCHMARK(BM_FileFingerprint);
 
 }  // namespace
-
-BENCHMARK_MAIN();

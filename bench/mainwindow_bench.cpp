@@ -8,12 +8,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
 #include "platform/gui/application.h"
-#include "platform/gui/qtapplication.h"
 #include "library/browser/mavwebbrowser.h"
 #include "library/controls/mavtreeview.h"
 #include "library/system/startupglobals.h"
@@ -89,16 +87,3 @@ BENCHMARK(BM_StartToWelcomePage)->UseManualTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ChooseChapter2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The benchmarks save settings as the reader does: keep them off the user's files.
-  QTemporaryDir home;
-  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-  qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-  gui::TQtApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/benchmodules.h"
-#include "platform/gui/qtapplication.h"
 #include "scripture/index/chapters.h"
 
 namespace {
@@ -33,12 +32,3 @@ BENCHMARK(BM_VerifyAndLoadBothModules)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetVerseChapter2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  gui::TQtApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

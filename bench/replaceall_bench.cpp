@@ -41,5 +41,3 @@ BENCHMARK(BM_ReplaceAll_LongReplacement);
 BENCHMARK(BM_ReplaceAll_Absent);
 
 }  // namespace
-
-BENCHMARK_MAIN();
