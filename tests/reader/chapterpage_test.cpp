@@ -171,6 +171,44 @@ TEST_F(ChapterPageTest, Chapter2HasOneRowPerVerseInTheHighlightColour) {
   EXPECT_EQ(RowOf(green, "002.142")[6], "<FONT FACE=Verdana COLOR=#006400 SIZE=2><B>");
 }
 
+TEST_F(ChapterPageTest, TheOpeningFormulaShowsOnceInTheHeader_NotAgainInVerse1) {
+  const std::string english = "In the Name of Allah, Most Gracious, Most Merciful";
+  // Its Arabic words after the first ("Allahi r-rahmani r-rahim"), the same in both spellings the
+  // source has.
+  const std::string arabic =
+      "\xD9\xB1\xD9\x84\xD9\x84\xD9\x91\xD9\x8E\xD9\x87\xD9\x90 "
+      "\xD9\xB1\xD9\x84\xD8\xB1\xD9\x91\xD9\x8E\xD8\xAD\xD9\x92\xD9\x85\xD9\x8E\xD9\xB0\xD9\x86\xD9\x90 "
+      "\xD9\xB1\xD9\x84\xD8\xB1\xD9\x91\xD9\x8E\xD8\xAD\xD9\x90\xD9\x8A\xD9\x85\xD9\x90";
+  auto count = [](const std::string& page, const std::string& text) {
+    int n = 0;
+    for (size_t at = page.find(text); at != std::string::npos; at = page.find(text, at + 1)) ++n;
+    return n;
+  };
+
+  const std::string text = Page(2);
+  EXPECT_EQ(count(text, english), 1);
+  EXPECT_EQ(count(text, arabic), 0);
+  const Lines page = SplitPage(text);
+  ASSERT_GT(page.size(), 5u);
+  EXPECT_NE(page[5].find(english), std::string::npos) << "not in the header";
+  // Verse 2:1 is the one word alif-lam-mim.
+  const Lines row = RowOf(page, "002.001");
+  const auto verse = std::find_if(row.begin(), row.end(), [](const std::string& line) {
+    return line.rfind("<BDO DIR=RTL>", 0) == 0;
+  });
+  ASSERT_NE(verse, row.end());
+  EXPECT_EQ(*verse, "<BDO DIR=RTL>\xD8\xA7\xD9\x84\xD9\x93\xD9\x85\xD9\x93</BDO>");
+
+  // Every page: the header carries the formula but in chapters 1 and 9; the Arabic text holds it
+  // in verse 1:1, which it is, and in 27:30, where Solomon's letter opens with it, and nowhere else.
+  for (int chapter = 1; chapter <= 114; ++chapter) {
+    SCOPED_TRACE(chapter);
+    const std::string other = Page(chapter);
+    EXPECT_EQ(count(other, english), chapter == 1 || chapter == 9 ? 0 : 1);
+    EXPECT_EQ(count(other, arabic), chapter == 1 || chapter == 27 ? 1 : 0);
+  }
+}
+
 TEST_F(ChapterPageTest, ChapterOutsideTheTablesRaisesRangeError) {
   for (int chapter : {0, -1, 115}) {
     SCOPED_TRACE(chapter);

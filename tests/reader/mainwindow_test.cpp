@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QUrl>
 
@@ -124,6 +125,19 @@ TEST_F(MainWindowTest, AChapterSetsItsLabelsStatusAndBothHelpersThenItsPage) {
   EXPECT_EQ(links.Item(254).OuterText(), "002.255");
   // The page fits the view's width.
   EXPECT_EQ(Main().Browser->horizontalScrollBar()->maximum(), 0);
+  // The opening formula shows once, under the title: no verse holds its Arabic words "Allahi
+  // r-rahman", and verse 2:1 reads as the one word alif-lam-mim, a line of its own.
+  const QString text = Main().Browser->toPlainText();
+  EXPECT_EQ(text.count("In the Name of Allah, Most Gracious, Most Merciful"), 1);
+  EXPECT_EQ(text.count(QString::fromUtf8("\xD9\xB1\xD9\x84\xD9\x84\xD9\x91\xD9\x8E\xD9\x87\xD9\x90 "
+                                         "\xD9\xB1\xD9\x84\xD8\xB1\xD9\x91\xD9\x8E\xD8\xAD")),
+            0);
+  // The page's first lines without the direction marks the view puts around right-to-left text.
+  QStringList top = text.split('\n').mid(0, 30);
+  for (QString& line : top)
+    line = line.remove(QRegularExpression("[\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")).trimmed();
+  EXPECT_TRUE(top.contains(QString::fromUtf8("\xD8\xA7\xD9\x84\xD9\x93\xD9\x85\xD9\x93")))
+      << text.left(300).toStdString();
   EXPECT_TRUE(Main().pnlNav->isEnabled());
   testsupport::SaveScreenshot(&Main(), "mainwindow_chapter2");
 
