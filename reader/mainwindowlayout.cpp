@@ -83,7 +83,11 @@ void TfrmMain::BuildLayout() {
   setMinimumSize(620 - NonClientWidth(), 400 - NonClientHeight());
 
   // The scheme comes first: every scheme panel of the program paints from it.
+  // The store holds the Green wallpaper from its creation, so that every panel of the scheme
+  // (the splash's strip too, painted before the settings are applied) shows it from its first
+  // paint; applying the settings replaces it.
   SchemeStore = new TepSchemeStore(this);
+  SchemeStore->SetWallPaper(QImage(ImagePath("imgSchmGreen")));
   Scheme = new TepScheme(this);
   Scheme->SetSchemeStore(SchemeStore);
 

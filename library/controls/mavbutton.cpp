@@ -1,6 +1,7 @@
 #include "library/controls/mavbutton.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -92,13 +93,26 @@ void TMavButton::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::EnabledChange) update();
 }
 
+// Qt tells a control that the mouse has left it when the control itself is hidden, but not
+// when its window is: a button that closes its dialog would keep the hover look, and show it
+// when the dialog opens again with the mouse elsewhere. So a hidden button drops the look
+// (both the button's own hide and its window's come here), and a shown one takes it only when
+// the mouse is over it then.
 void TMavButton::showEvent(QShowEvent* event) {
   gui::TButton::showEvent(event);
+  // Looked at once the show is over: a window places itself after its controls are told, and
+  // is on the screen only then.
+  QMetaObject::invokeMethod(
+      this, [this] {
+        if (isVisible() && CursorOver()) MouseEntered();
+      },
+      Qt::QueuedConnection);
   update();
 }
 
 void TMavButton::hideEvent(QHideEvent* event) {
   gui::TButton::hideEvent(event);
+  MouseLeft();
   update();
 }
 
@@ -107,20 +121,38 @@ static bool MouseCaptured() {
   return QWidget::mouseGrabber() != nullptr || QApplication::mouseButtons() != Qt::NoButton;
 }
 
-void TMavButton::enterEvent(QEnterEvent* event) {
-  gui::TButton::enterEvent(event);
+// The mouse pointer is over the button, and no other window of the program lies over it there.
+bool TMavButton::CursorOver() const {
+  const QPoint at = QCursor::pos();
+  if (!rect().contains(mapFromGlobal(at))) return false;
+  const QWidget* top = QApplication::widgetAt(at);
+  return top == this || isAncestorOf(top);
+}
+
+void TMavButton::MouseEntered() {
   if (mouse_inside_ || !isEnabled() || drag_mode_ == dmAutomatic || MouseCaptured()) return;
   mouse_inside_ = true;
   if (OnMouseEnter) OnMouseEnter(this);
   repaint();
 }
 
-void TMavButton::leaveEvent(QEvent* event) {
-  gui::TButton::leaveEvent(event);
-  if (!mouse_inside_ || !isEnabled() || Dragging()) return;
+void TMavButton::MouseLeft() {
+  if (!mouse_inside_) return;
   mouse_inside_ = false;
   if (OnMouseExit) OnMouseExit(this);
-  update();
+}
+
+void TMavButton::enterEvent(QEnterEvent* event) {
+  gui::TButton::enterEvent(event);
+  MouseEntered();
+}
+
+void TMavButton::leaveEvent(QEvent* event) {
+  gui::TButton::leaveEvent(event);
+  if (!isEnabled() || Dragging()) return;
+  const bool was = mouse_inside_;
+  MouseLeft();
+  if (was) update();
 }
 
 void TMavButton::mousePressEvent(QMouseEvent* event) {

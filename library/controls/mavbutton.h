@@ -3,6 +3,8 @@
 // mouse is elsewhere, raised under the mouse and sunken while held down; silver caption that
 // takes the highlight colour under the mouse and turns grey when disabled. The button paints
 // itself completely; clicking and keyboard handling are the push button's own.
+// The hover look shows only while the mouse is over the button: hiding the button or its window
+// drops it, and showing it again gives it only when the mouse is over the button then.
 #include <memory>
 
 #include "platform/gui/button.h"
@@ -72,6 +74,12 @@ class TMavButton : public gui::TButton {
   void DrawItem(bool pressed);
   void DrawFlatFrame(gui::TColor border);
   void SetStoredAndRepaint(bool& field, bool value);
+  // The mouse-enter rule: the hover look switches on unless the button is disabled, set to
+  // drag automatically or another control holds the mouse.
+  void MouseEntered();
+  // The hover look switches off (the conditions of a leave are the caller's).
+  void MouseLeft();
+  bool CursorOver() const;
 
   // Attached to the widget for each paint, detached afterwards.
   std::unique_ptr<QPainter> canvas_;

@@ -2,6 +2,7 @@
 #include "library/controls/mavbutton.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QImage>
 #include <QMouseEvent>
@@ -312,3 +313,128 @@ TEST_F(MavButtonTest, FocusMakesItTheDefaultAndEnterPressesIt) {
 }
 
 }  // namespace
+
+// A window with one button, at a known place on the screen, and the mouse moved as a user
+// moves it: the platform then tells the button of every enter and leave it would tell.
+class MavButtonWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = QCursor::pos();
+    window_ = std::make_unique<QWidget>();
+    window_->setGeometry(100, 100, 200, 100);
+    button_ = new TMavButton(window_.get());
+    button_->setGeometry(10, 10, 75, 25);
+    button_->setText("Go");
+    button_->SetBorderColor(kBorder);
+    button_->SetBorderColorHighl(kHighl);
+    button_->OnMouseEnter = [this](QObject*) { log_.push_back("enter"); };
+    button_->OnMouseExit = [this](QObject*) { log_.push_back("exit"); };
+    MoveMouse(Elsewhere());
+    window_->show();
+    Process();
+  }
+  void TearDown() override {
+    window_.reset();
+    MoveMouse(home_);
+  }
+
+  static void MoveMouse(QPoint at) {
+    QCursor::setPos(at);
+    Process();
+  }
+  QPoint OverButton() const { return window_->geometry().topLeft() + QPoint(40, 20); }
+  static QPoint Elsewhere() { return {600, 500}; }
+  // The look a user sees: the top-left pixel is the raised frame's light side under the mouse.
+  bool Hovered() { return Pixel(button_->grab().toImage(), 0, 0) == kHighl; }
+
+  QPoint home_;
+  std::unique_ptr<QWidget> window_;
+  TMavButton* button_ = nullptr;
+  std::vector<std::string> log_;
+};
+
+TEST_F(MavButtonWindowTest, MouseOverTheButton_GivesTheHoverLookAndMovingAwayTakesIt) {
+  MoveMouse(OverButton());
+  EXPECT_TRUE(button_->MouseInside());
+  EXPECT_TRUE(Hovered());
+  MoveMouse(Elsewhere());
+  EXPECT_FALSE(button_->MouseInside());
+  EXPECT_FALSE(Hovered());
+  EXPECT_EQ(log_, (std::vector<std::string>{"enter", "exit"}));
+}
+
+TEST_F(MavButtonWindowTest, WindowHiddenUnderTheMouse_DropsTheLookAndShowsFlatWhenReopenedElsewhere) {
+  MoveMouse(OverButton());
+  ASSERT_TRUE(button_->MouseInside());
+  window_->hide();  // as a click on the button closes its dialog: the mouse stays where it was
+  Process();
+  EXPECT_FALSE(button_->MouseInside());
+  MoveMouse(Elsewhere());
+  window_->show();
+  Process();
+  EXPECT_FALSE(button_->MouseInside());
+  EXPECT_FALSE(Hovered());
+  EXPECT_EQ(log_, (std::vector<std::string>{"enter", "exit"}));
+  // The mouse coming back over it gives the look again, as before.
+  MoveMouse(OverButton());
+  EXPECT_TRUE(Hovered());
+  MoveMouse(Elsewhere());
+  EXPECT_FALSE(Hovered());
+}
+
+TEST_F(MavButtonWindowTest, WindowShownWithTheMouseOverTheButton_TakesTheLook) {
+  MoveMouse(OverButton());
+  window_->hide();
+  Process();
+  // Hidden, moved and shown again with the mouse still where the button now is.
+  window_->show();
+  Process();
+  EXPECT_TRUE(button_->MouseInside());
+  EXPECT_TRUE(Hovered());
+  MoveMouse(Elsewhere());
+  EXPECT_FALSE(button_->MouseInside());
+}
+
+TEST_F(MavButtonWindowTest, ButtonHiddenAndShown_HoversOnlyWhereTheMouseIs) {
+  MoveMouse(OverButton());
+  button_->hide();
+  EXPECT_FALSE(button_->MouseInside());
+  button_->show();
+  Process();
+  EXPECT_TRUE(button_->MouseInside());
+  button_->hide();
+  MoveMouse(Elsewhere());
+  button_->show();
+  Process();
+  EXPECT_FALSE(button_->MouseInside());
+  EXPECT_FALSE(Hovered());
+}
+
+// The window made last lies on top: the platform's own order when nothing raises a window.
+TEST_F(MavButtonWindowTest, ShownUnderAnotherWindow_TakesNoLook) {
+  MoveMouse(OverButton());
+  button_->hide();
+  QWidget cover;
+  cover.setGeometry(window_->geometry());
+  cover.show();
+  cover.raise();
+  Process();
+  button_->show();
+  Process();
+  EXPECT_FALSE(button_->MouseInside());
+}
+
+TEST_F(MavButtonWindowTest, ShownDisabledOrSetToDragAutomatically_TakesNoLook) {
+  MoveMouse(OverButton());
+  window_->hide();
+  button_->setEnabled(false);
+  window_->show();
+  Process();
+  EXPECT_FALSE(button_->MouseInside());
+  window_->hide();
+  button_->setEnabled(true);
+  button_->SetDragMode(dmAutomatic);
+  window_->show();
+  Process();
+  EXPECT_FALSE(button_->MouseInside());
+}

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <string>
 #include <vector>
@@ -146,6 +149,39 @@ TEST_F(ListDialogsTest, AlternateName_ShowsTheRegularNameAndGoShowsTheChapter) {
   EXPECT_EQ(ShownChapter(), 9);
   EXPECT_EQ(Main().Browser->toHtml(), page);
   EXPECT_EQ(ScrollPos(), 40);
+}
+
+// "Go to Juz" clicked with the mouse closes the dialog under the mouse; opened again with the
+// mouse elsewhere, the button shows flat, as every button the mouse is not over.
+TEST_F(ListDialogsTest, GoClickedWithTheMouse_TheReopenedDialogShowsTheButtonFlat) {
+  const QPoint home = QCursor::pos();
+  Open(frmJuzDlg, [] {
+    TMavButton* go = frmJuzDlg->btnGo;
+    frmJuzDlg->lsvAltChap->Item(1)->SetSelected(true);
+    // The mouse comes over the button. The offscreen platform does not tell a moved mouse to
+    // a dialog that lies over the main window, so the enter is sent as a platform sends it.
+    const QPointF at = go->rect().center();
+    QEnterEvent enter(at, at, go->mapToGlobal(at));
+    QApplication::sendEvent(go, &enter);
+    EXPECT_TRUE(go->MouseInside());
+    go->click();
+  });
+  EXPECT_EQ(ShownChapter(), 2);
+  QCursor::setPos(frmJuzDlg->geometry().bottomRight() + QPoint(40, 40));
+  Open(frmJuzDlg, [] {
+    QApplication::processEvents();
+    for (TMavButton* button : {frmJuzDlg->btnGo, frmJuzDlg->btnClose}) {
+      SCOPED_TRACE(button->Caption());
+      EXPECT_FALSE(button->MouseInside());
+      const QImage look = button->grab().toImage();
+      EXPECT_EQ(gui::FromQColor(look.pixelColor(0, 0)), button->BorderColor());
+      EXPECT_EQ(gui::FromQColor(look.pixelColor(look.width() - 1, look.height() - 1)),
+                button->BorderColor());
+    }
+    testsupport::SaveScreenshot(frmJuzDlg, "juzdlg_reopened");
+    frmJuzDlg->btnClose->click();
+  });
+  QCursor::setPos(home);
 }
 
 TEST_F(ListDialogsTest, SharedLook) {

@@ -35,6 +35,7 @@
 #include "reader/colorschemes.h"
 #include "reader/modulefingerprints.h"
 #include "reader/settings.h"
+#include "reader/splash.h"
 #include "tests/reader/mainwindow_support.h"
 #include "tests/support/test_support.h"
 
@@ -435,6 +436,24 @@ TEST_F(MainWindowTest, ApplySettingsBeforeReadyChangesColoursOnlyAfterwardsItReb
   EXPECT_EQ(Main().trvQuran->HotTrackColor(), SchemeHighlightColor(scAqua));
   EXPECT_EQ(Main().SchemeStore->WallPaper(), SchemeWallpaper(scBlue).toImage());
   EXPECT_EQ(Main().AppliedSettings.ColorScheme, scBlue);
+}
+
+// Before any settings are applied (the splash is painted then, and a failed module check shows
+// its message then), the store already holds the Green wallpaper, and the splash's strip,
+// linked to the scheme as the main window is made, shows it, not a black fill.
+TEST_F(MainWindowTest, TheSchemeStoreHoldsTheGreenWallpaperFromCreation) {
+  CreateMain();
+  const QImage green = SchemeWallpaper(scGreen).toImage();
+  EXPECT_EQ(Main().SchemeStore->WallPaper(), green);
+  ASSERT_EQ(frmInit->spnlName->Scheme(), Main().Scheme);
+  const QImage strip = frmInit->spnlName->grab().toImage();
+  ASSERT_GT(strip.width(), 200);
+  // The right part of the strip, clear of the version text.
+  int differing = 0;
+  for (int y = 0; y < strip.height(); ++y)
+    for (int x = strip.width() - 120; x < strip.width(); ++x)
+      differing += strip.pixel(x, y) != green.pixel(x % green.width(), y % green.height());
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(MainWindowTest, TheEndOfSessionQueryAsksAndEndsOnlyOnYes) {

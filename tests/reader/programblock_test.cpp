@@ -6,14 +6,19 @@
 #include <QPointer>
 #include <QTimer>
 #include <QFile>
+#include <QImage>
 #include <fstream>
 #include <iterator>
 
 #include "platform/gui/application.h"
 #include "library/controls/msgdlg.h"
+#include "library/controls/scheme.h"
+#include "library/controls/schemepanel.h"
+#include "library/controls/schemestore.h"
 #include "library/system/startupglobals.h"
 #include "scripture/modules/qurandllhelper.h"
 #include "scripture/verify/verifyfailed.h"
+#include "reader/colorschemes.h"
 #include "reader/dialogs/aboutdlg.h"
 #include "reader/dialogs/altchapdlg.h"
 #include "reader/dialogs/juzdlg.h"
@@ -43,6 +48,29 @@ void CopyWithChangedByte(const std::string& from, const std::string& to) {
   bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x55);
   std::ofstream(to, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
+
+// Watches the splash's title strip through a run: whether each of its paints finds the
+// wallpaper in its scheme's store, and what it shows when the message dialog comes up.
+class SplashStripWatcher : public QObject {
+ public:
+  int paints = 0;
+  int paintsWithoutWallpaper = 0;
+  QImage atMessage;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (frmInit && watched == frmInit->spnlName && event->type() == QEvent::Paint) {
+      ++paints;
+      const TepScheme* scheme = frmInit->spnlName->Scheme();
+      if (!scheme || !scheme->SchemeStore() || scheme->SchemeStore()->WallPaper().isNull())
+        ++paintsWithoutWallpaper;
+    }
+    if (frmInit && frmMsgDlg && watched == frmMsgDlg && event->type() == QEvent::Show &&
+        atMessage.isNull()) {
+      atMessage = frmInit->spnlName->grab().toImage();
+      testsupport::SaveScreenshot(frmInit, "splash_verification_failed");
+    }
+    return false;
+  }
+};
 
 class ProgramBlockTest : public ::testing::Test {
  protected:
@@ -88,6 +116,37 @@ TEST_F(ProgramBlockTest, ModulesThatFailTheirCheckGiveOneMessageShowTheMainWindo
   EXPECT_EQ(frmMain, nullptr);
   EXPECT_EQ(frmMsgDlg, nullptr);
   EXPECT_TRUE(QFile::exists(QString::fromStdString(testsupport::SettingsFilePath())));
+}
+
+// The message of a failed check is the first thing the loop paints: the splash's strip behind
+// it carries the Green wallpaper, as at every paint it gets, and is not black.
+TEST_F(ProgramBlockTest, ModulesThatFailTheirCheck_TheSplashStripShowsItsWallpaperBehindTheMessage) {
+  const std::string dir = testsupport::ScratchDir("failing_module_strip");
+  CopyWithChangedByte(std::string(BREVANOR_BINARY_DIR) + "/BNModule1.dll", dir + "/BNModule1.dll");
+  QFile::copy(QString::fromStdString(std::string(BREVANOR_BINARY_DIR) + "/BNModule2.dll"),
+              QString::fromStdString(dir + "/BNModule2.dll"));
+  AppDir = dir + "/";
+
+  SplashStripWatcher watcher;
+  qApp->installEventFilter(&watcher);
+  auto app = std::make_unique<gui::TApplication>();
+  {
+    testsupport::DialogAnswerer answers(gui::mrOk);
+    RunProgramBlock();
+    EXPECT_EQ(answers.headings(), std::vector<std::string>{"Verification Failed!"});
+  }
+  qApp->removeEventFilter(&watcher);
+  EXPECT_GT(watcher.paints, 0);
+  EXPECT_EQ(watcher.paintsWithoutWallpaper, 0);
+  ASSERT_FALSE(watcher.atMessage.isNull());
+  const QImage green = SchemeWallpaper(scGreen).toImage();
+  const QImage& strip = watcher.atMessage;
+  int differing = 0;
+  for (int y = 0; y < strip.height(); ++y)
+    for (int x = strip.width() - 120; x < strip.width(); ++x)
+      differing += strip.pixel(x, y) != green.pixel(x % green.width(), y % green.height());
+  EXPECT_EQ(differing, 0);
+  app.reset();
 }
 
 TEST_F(ProgramBlockTest, CreatesTheWindowsInOrderWithTheMainWindowFirstOfItsOwn) {
