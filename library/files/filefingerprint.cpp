@@ -105,7 +105,14 @@ void FileCRC32(const std::string& FileName, int32_t Skip, uint32_t& Crc, uint16_
 }
 
 std::string FileFingerprintFrom(const std::string& FileName, int32_t Skip) {
-  const int32_t size = FileSizeOf(FileName);
+  int32_t size;
+  try {
+    size = FileSizeOf(FileName);
+  } catch (const rtl::EIntOverflow&) {
+    // A size past 32 bits cannot be written in the fingerprint: such a file has none, like a
+    // file that cannot be read, and so fails any check.
+    return std::string();
+  }
   if (size == -1) return std::string();
   const int32_t n = rtl::CheckedSub(size, Skip);
   uint32_t crc = 0;

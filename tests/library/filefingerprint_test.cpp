@@ -161,14 +161,15 @@ TEST_F(FileFingerprintTest, SizeComesFromAnyEntryByFullOrRelativeName) {
   EXPECT_NE(FileSizeOf(dir_), -1);
 }
 
-TEST_F(FileFingerprintTest, SizePastThirtyTwoBitsRaisesOverflow) {
+// The size query cannot state such a size; the fingerprint of a file whose size cannot be stated
+// is the empty text, as for a file that cannot be read, so it fails any check.
+TEST_F(FileFingerprintTest, SizePastThirtyTwoBitsRaisesOverflowAndGivesNoFingerprint) {
   const std::string path = dir_ + "/sparse.bin";
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  ASSERT_GE(fd, 0);
-  const bool grown = ::ftruncate(fd, off_t{3} << 30) == 0;
-  ::close(fd);
-  if (!grown) GTEST_SKIP() << "this file system cannot hold a sparse 3 GiB file";
+  if (!testsupport::MakeSparseFile(path, int64_t{3} << 30))
+    GTEST_SKIP() << "this file system cannot hold a sparse 3 GiB file";
   EXPECT_THROW(FileSizeOf(path), rtl::EIntOverflow);
+  EXPECT_EQ(FileFingerprint(path), "");
+  EXPECT_EQ(FileFingerprintFrom(path, 5), "");
 }
 
 // A FIFO's directory entry always says 0 bytes, however many a writer sends: the reading then

@@ -58,10 +58,31 @@ class ProgramBlockTest : public ::testing::Test {
   std::string savedAppDir_;
 };
 
-TEST_F(ProgramBlockTest, ModulesThatFailTheirCheckGiveOneMessageShowTheMainWindowOnceAndEnd) {
-  const std::string dir = testsupport::ScratchDir("failing_modules");
+// Two ways the modules beside the program can fail their check.
+struct FailingModules {
+  const char* name;
+  // Writes both modules into DIR; false when this file system cannot hold them.
+  bool (*write)(const std::string& dir);
+};
+
+bool WriteChangedModules(const std::string& dir) {
   for (const char* module : {"BNModule1.dll", "BNModule2.dll"})
     CopyWithChangedByte(std::string(BREVANOR_BINARY_DIR) + "/" + module, dir + "/" + module);
+  return true;
+}
+
+// The first module as built, the second one too large for its size to be stated.
+bool WriteModuleOver2GiB(const std::string& dir) {
+  testsupport::WriteFile(dir + "/BNModule1.dll", testsupport::ReadFile(testsupport::ModulePath(1)));
+  return testsupport::MakeSparseFile(dir + "/BNModule2.dll", int64_t{3} << 30);
+}
+
+class ProgramBlockFailingModulesTest : public ProgramBlockTest,
+                                       public ::testing::WithParamInterface<FailingModules> {};
+
+TEST_P(ProgramBlockFailingModulesTest, ModulesThatFailTheirCheckGiveOneMessageShowTheMainWindowOnceAndEnd) {
+  const std::string dir = testsupport::ScratchDir("failing_modules");
+  if (!GetParam().write(dir)) GTEST_SKIP() << "this file system cannot hold the modules";
   AppDir = dir + "/";
 
   ShowCounter counter;
@@ -89,6 +110,13 @@ TEST_F(ProgramBlockTest, ModulesThatFailTheirCheckGiveOneMessageShowTheMainWindo
   EXPECT_EQ(frmMsgDlg, nullptr);
   EXPECT_TRUE(QFile::exists(QString::fromStdString(testsupport::SettingsFilePath())));
 }
+
+INSTANTIATE_TEST_SUITE_P(Modules, ProgramBlockFailingModulesTest,
+                         ::testing::Values(FailingModules{"ChangedBytes", WriteChangedModules},
+                                           FailingModules{"SecondOver2GiB", WriteModuleOver2GiB}),
+                         [](const ::testing::TestParamInfo<FailingModules>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(ProgramBlockTest, CreatesTheWindowsInOrderWithTheMainWindowFirstOfItsOwn) {
   AppDir = std::string(BREVANOR_BINARY_DIR) + "/";
