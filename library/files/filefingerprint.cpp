@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <memory>
 
@@ -55,10 +56,10 @@ std::string ToBase(uint32_t Base, uint32_t Value) {
 uint32_t Crc32Byte(uint8_t B, uint32_t Crc) { return Crc32Table[(B ^ Crc) & 0xFF] ^ (Crc >> 8); }
 
 void Crc32Update(const void* Buffer, uint32_t Len, uint32_t& Crc) {
-  const auto* bytes = static_cast<const uint8_t*>(Buffer);
-  uint32_t crc = Crc;
-  for (uint32_t i = 0; i < Len; ++i) crc = Crc32Byte(bytes[i], crc);
-  Crc = crc;
+  // zlib computes the same CRC several bytes at a time; it takes and gives the register
+  // inverted, as a finished CRC.
+  Crc = InvertBits(static_cast<uint32_t>(
+      ::crc32(InvertBits(Crc), static_cast<const Bytef*>(Buffer), static_cast<uInt>(Len))));
 }
 
 uint32_t InvertBits(uint32_t X) { return ~X; }

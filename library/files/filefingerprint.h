@@ -26,7 +26,7 @@ std::string DigitChar(int32_t Value);
 std::string ToBase(uint32_t Base, uint32_t Value);
 
 uint32_t Crc32Byte(uint8_t B, uint32_t Crc);
-// Runs Crc32Byte over the Len bytes of Buffer in order.
+// The same as Crc32Byte over the Len bytes of Buffer in order.
 void Crc32Update(const void* Buffer, uint32_t Len, uint32_t& Crc);
 uint32_t InvertBits(uint32_t X);
 
