@@ -20,6 +20,18 @@ struct ExceptionLog {
   }
 };
 
+// Runs the application's loop; false when it had not ended by itself after 2 s and was ended
+// then, so that a loop that does not end fails the test instead of hanging it.
+bool RunEndsByItself(gui::TApplication& app) {
+  bool watchdogFired = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] { watchdogFired = true; app.Terminate(); });
+  watchdog.start(2000);
+  app.Run();
+  return !watchdogFired;
+}
+
 class TPlainForm : public gui::TForm {
  public:
   TPlainForm() {
@@ -103,14 +115,7 @@ TEST(Application, MainFormWhoseCreateHandlerRaisedEndsTheRunUnshown) {
     TThrowingForm* main = nullptr;
     app.CreateForm(main);
     EXPECT_EQ(app.MainForm(), main);
-    // Should the loop run, this ends the test instead of hanging it.
-    bool watchdogFired = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] { watchdogFired = true; app.Terminate(); });
-    watchdog.start(2000);
-    app.Run();
-    EXPECT_FALSE(watchdogFired);
+    EXPECT_TRUE(RunEndsByItself(app));
     EXPECT_FALSE(main->isVisible());
     EXPECT_EQ(log.messages, std::vector<std::string>{"create failed"});
     main->OnDestroy = [&](QObject*) { destroyed = true; };
@@ -163,14 +168,7 @@ TEST(Application, TerminateBeforeRunShowsTheMainFormOnceThenEnds) {
   app.CreateForm(second);
   EXPECT_EQ(app.MainForm(), main);
   app.Terminate();
-  // Should the loop not end, this ends the test instead of hanging it.
-  bool watchdogFired = false;
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] { watchdogFired = true; app.Terminate(); });
-  watchdog.start(2000);
-  app.Run();
-  EXPECT_FALSE(watchdogFired);
+  EXPECT_TRUE(RunEndsByItself(app));
   EXPECT_EQ(main->shows, 1);
   EXPECT_TRUE(main->isVisible());
   EXPECT_EQ(second->shows, 0);
@@ -217,12 +215,7 @@ TEST(Application, ClosingTheMainFormEndsTheLoop) {
   TPlainForm* main = nullptr;
   app.CreateForm(main);
   QTimer::singleShot(0, main, [main] { main->Close(); });
-  QTimer watchdog;
-  bool timedOut = false;
-  QObject::connect(&watchdog, &QTimer::timeout, [&] { timedOut = true; app.Terminate(); });
-  watchdog.start(2000);
-  app.Run();
-  EXPECT_FALSE(timedOut);
+  EXPECT_TRUE(RunEndsByItself(app));
   EXPECT_TRUE(app.Terminated());
   EXPECT_FALSE(main->isVisible());
 }

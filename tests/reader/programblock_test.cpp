@@ -65,6 +65,8 @@ struct FailingModules {
   bool (*write)(const std::string& dir);
 };
 
+void PrintTo(const FailingModules& modules, std::ostream* out) { *out << modules.name; }
+
 bool WriteChangedModules(const std::string& dir) {
   for (const char* module : {"BNModule1.dll", "BNModule2.dll"})
     CopyWithChangedByte(std::string(BREVANOR_BINARY_DIR) + "/" + module, dir + "/" + module);
