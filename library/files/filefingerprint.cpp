@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <memory>
 
@@ -55,10 +56,10 @@ std::string ToBase(uint32_t Base, uint32_t Value) {
 uint32_t Crc32Byte(uint8_t B, uint32_t Crc) { return Crc32Table[(B ^ Crc) & 0xFF] ^ (Crc >> 8); }
 
 void Crc32Update(const void* Buffer, uint32_t Len, uint32_t& Crc) {
-  const auto* bytes = static_cast<const uint8_t*>(Buffer);
-  uint32_t crc = Crc;
-  for (uint32_t i = 0; i < Len; ++i) crc = Crc32Byte(bytes[i], crc);
-  Crc = crc;
+  // zlib computes the same CRC several bytes at a time; it takes and gives the register
+  // inverted, as a finished CRC.
+  Crc = InvertBits(static_cast<uint32_t>(
+      ::crc32(InvertBits(Crc), static_cast<const Bytef*>(Buffer), static_cast<uInt>(Len))));
 }
 
 uint32_t InvertBits(uint32_t X) { return ~X; }
@@ -105,7 +106,14 @@ void FileCRC32(const std::string& FileName, int32_t Skip, uint32_t& Crc, uint16_
 }
 
 std::string FileFingerprintFrom(const std::string& FileName, int32_t Skip) {
-  const int32_t size = FileSizeOf(FileName);
+  int32_t size;
+  try {
+    size = FileSizeOf(FileName);
+  } catch (const rtl::EIntOverflow&) {
+    // A size past 32 bits cannot be written in the fingerprint: such a file has none, like a
+    // file that cannot be read, and so fails any check.
+    return std::string();
+  }
   if (size == -1) return std::string();
   const int32_t n = rtl::CheckedSub(size, Skip);
   uint32_t crc = 0;

@@ -26,7 +26,7 @@ std::string DigitChar(int32_t Value);
 std::string ToBase(uint32_t Base, uint32_t Value);
 
 uint32_t Crc32Byte(uint8_t B, uint32_t Crc);
-// Runs Crc32Byte over the Len bytes of Buffer in order.
+// The same as Crc32Byte over the Len bytes of Buffer in order.
 void Crc32Update(const void* Buffer, uint32_t Len, uint32_t& Crc);
 uint32_t InvertBits(uint32_t X);
 
@@ -49,8 +49,9 @@ void FileCRC32(const std::string& FileName, int32_t Skip, uint32_t& Crc, uint16_
                uint32_t& Count);
 
 // "crc-size=crc-size" in the four FingerprintBases (the last three groups reversed) for the file's
-// bytes after its first Skip bytes; empty when the file is missing, cannot be read whole, or
-// reading gives another number of bytes than its entry's size says.
+// bytes after its first Skip bytes; empty when the file is missing, its size does not fit in 32
+// bits, it cannot be read whole, or reading gives another number of bytes than its entry's size
+// says.
 std::string FileFingerprintFrom(const std::string& FileName, int32_t Skip);
 std::string FileFingerprint(const std::string& FileName);
 

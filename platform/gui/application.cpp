@@ -63,7 +63,8 @@ void TApplication::FinishCreate(TForm* form) {
 
 void TApplication::Run() {
   running_ = true;
-  if (mainForm_) {
+  // A main form whose creation failed is not shown, and without it there is nothing to run.
+  if (mainForm_ && !mainForm_->CreateFailed()) {
     mainForm_->Show();
     // The loop handles messages at least once, so a terminate asked for earlier ends it here.
     ProcessMessages();

@@ -61,7 +61,8 @@ class TApplication : public QObject {
 
   // Shows the main form (its OnShow runs before it becomes visible) and runs the message loop
   // until Terminate. A terminate asked for before Run still shows the main form once, handles
-  // the pending messages once and then returns. Without a main form Run returns at once.
+  // the pending messages once and then returns. Without a main form, or when the main form's
+  // OnCreate raised, Run returns at once.
   void Run();
   // Asks the loop (and any modal form's loop) to end.
   void Terminate();

@@ -29,15 +29,19 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 TForm::~TForm() = default;
 
 void TForm::DoCreate() {
-  CallHandled(this, [this] {
+  bool completed = false;
+  CallHandled(this, [this, &completed] {
     if (OnCreate) OnCreate(this);
+    completed = true;
   });
+  createFailed_ = !completed;
   if (visibleAtCreation_) Show();
 }
 
 void TForm::DoDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  if (createFailed_) return;
   CallHandled(this, [this] {
     if (OnDestroy) OnDestroy(this);
   });
@@ -167,6 +171,7 @@ void TForm::SetWindowState(TWindowState state) {
 }
 
 void TForm::Show() {
+  if (createFailed_) return;
   show();
   raise();
   // Windows that stay on top stay above it, also where no window manager keeps them there.
@@ -191,6 +196,7 @@ void TForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
   if (position_ == poScreenCenter) CentreOnScreen();
+  if (createFailed_) return;
   CallHandled(this, [this] {
     if (OnShow) OnShow(this);
   });

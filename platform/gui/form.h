@@ -23,10 +23,14 @@
 //   };
 //
 // OnCreate, OnShow and OnDestroy run under the application's exception handling: an exception
-// they raise goes to Application().OnException and the form carries on. OnShow runs each time
+// they raise goes to Application().OnException and the program carries on. OnShow runs each time
 // the form goes from hidden to shown, before it becomes visible on the screen. OnDestroy runs
 // in Free (and when the application destroys its forms), while the form is still whole: never
 // delete a form directly.
+//
+// A form whose OnCreate raised was not made whole, so it is never used as if it had been: it is
+// never shown (Show does nothing, ShowModal gives mrCancel at once), its OnShow and OnDestroy
+// never run, and as the main form it ends the program instead of being shown (TApplication::Run).
 //
 // Sizes: Width/Height are the outer size, title bar and frame included, measured with the frame
 // of a classic desktop for the border style (NonClientWidth/Height); ClientWidth/ClientHeight
@@ -73,6 +77,8 @@ class TForm : public QWidget {
   // Runs OnCreate (exceptions handled), then shows the form when it is visible from creation.
   // Application().CreateForm calls it; call it yourself after constructing a form otherwise.
   void DoCreate();
+  // True when OnCreate raised.
+  bool CreateFailed() const { return createFailed_; }
   // Runs OnDestroy once (exceptions handled).
   void DoDestroy();
   // Runs OnDestroy and deletes the form.
@@ -146,6 +152,7 @@ class TForm : public QWidget {
   TPosition position_ = poDesigned;
   bool stayOnTop_ = false;
   bool visibleAtCreation_ = false;
+  bool createFailed_ = false;
   bool destroyed_ = false;
   bool modal_ = false;
   int modalResult_ = mrNone;

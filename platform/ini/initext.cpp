@@ -14,9 +14,15 @@ struct Line {
   size_t end;  // past the line break
 };
 
+// The UTF-8 byte-order mark some editors put at the start of a file: not part of the first
+// line, and left where it is when the file is written back.
+size_t ByteOrderMarkLength(const std::string& text) {
+  return text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+}
+
 std::vector<Line> SplitLines(const std::string& text) {
   std::vector<Line> lines;
-  size_t start = 0;
+  size_t start = ByteOrderMarkLength(text);
   while (start < text.size()) {
     size_t nl = text.find('\n', start);
     size_t end = nl == std::string::npos ? text.size() : nl + 1;
@@ -119,7 +125,7 @@ std::string SetValue(const std::string& text, const std::string& section,
   const auto range = FindSection(text, lines, section);
   if (!range) {
     // A new section at the end, set off from what is there by one blank line.
-    if (!result.empty() && result.back() != '\n') result += eol;
+    if (result.size() > ByteOrderMarkLength(text) && result.back() != '\n') result += eol;
     if (!lines.empty() && !Trim(std::string_view(text).substr(lines.back().start,
                                                               lines.back().length))
                                .empty())

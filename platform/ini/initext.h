@@ -1,7 +1,8 @@
 #pragma once
 // The text of an ini file: sections in square brackets, key=value lines, comment lines
 // beginning with ";". Section and key names are matched without regard to ASCII case and
-// with the blanks around them ignored; the first match counts.
+// with the blanks around them ignored; the first match counts. A UTF-8 byte-order mark at the
+// start is skipped in reading and kept in writing.
 #include <optional>
 #include <string>
 

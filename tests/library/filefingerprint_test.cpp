@@ -26,16 +26,23 @@ uint32_t CrcOf(const std::string& bytes) {
   return InvertBits(crc);
 }
 
+// The CRC by the table, one byte at a time: the reference the fast computation must agree with.
+uint32_t TableCrcOf(const std::string& bytes) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (char b : bytes) crc = Crc32Byte(static_cast<uint8_t>(b), crc);
+  return InvertBits(crc);
+}
+
 std::string WriteFile(const std::string& dir, const std::string& name, const std::string& bytes) {
   const std::string path = dir + "/" + name;
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }
 
-// 70000 bytes: two whole read blocks and a part of a third.
-std::string PatternBytes() {
+// 70000 bytes by default: two whole read blocks and a part of a third.
+std::string PatternBytes(size_t size = 70000) {
   std::string bytes;
-  for (int i = 0; i < 70000; ++i) bytes += static_cast<char>((i * 7 + 3) % 256);
+  for (size_t i = 0; i < size; ++i) bytes += static_cast<char>((i * 7 + 3) % 256);
   return bytes;
 }
 
@@ -64,6 +71,26 @@ TEST(Crc32, GivesTheStandardCheckValues) {
   EXPECT_EQ(Crc32Table[0], 0u);
   EXPECT_EQ(Crc32Table[1], 0x77073096u);
   EXPECT_EQ(Crc32Table[255], 0x2D02EF8Du);
+}
+
+// Crc32Update carries the register from call to call, whatever the buffer's length and where it
+// starts in memory: in pieces or whole, it gives what the table gives byte by byte.
+TEST(Crc32, UpdateAgreesWithTheTableAtAnyLengthAlignmentAndSplit) {
+  const std::string bytes = PatternBytes(4096 + 16);
+  for (size_t offset = 0; offset < 8; ++offset) {
+    for (size_t length : {size_t{0}, size_t{1}, size_t{3}, size_t{7}, size_t{8}, size_t{15},
+                          size_t{31}, size_t{33}, size_t{64}, size_t{255}, size_t{4096}}) {
+      const std::string part = bytes.substr(offset, length);
+      EXPECT_EQ(CrcOf(part), TableCrcOf(part)) << offset << "+" << length;
+    }
+  }
+  const std::string text = "The quick brown fox jumps over the lazy dog";
+  for (size_t split = 0; split <= text.size(); ++split) {
+    uint32_t crc = 0xFFFFFFFFu;
+    Crc32Update(text.data(), static_cast<uint32_t>(split), crc);
+    Crc32Update(text.data() + split, static_cast<uint32_t>(text.size() - split), crc);
+    EXPECT_EQ(InvertBits(crc), 0x414FA339u) << split;
+  }
 }
 
 TEST(CompareInt, OrdersSignedIntegers) {
@@ -118,6 +145,21 @@ TEST_F(FileFingerprintTest, FileCrcMatchesTheCrcOfItsBytesAcrossBlocksAndAfterSk
   }
 }
 
+// Files that end on either side of a read block's edge.
+TEST_F(FileFingerprintTest, FileCrcIsTheTableCrcOfTheWholeFileAtEveryBlockEdge) {
+  const size_t block = FileCRC32BlockSize;
+  for (size_t size : {size_t{0}, size_t{1}, block - 1, block, block + 1, 2 * block, 2 * block + 1}) {
+    const std::string bytes = PatternBytes(size);
+    const std::string path = WriteFile(dir_, "size" + std::to_string(size) + ".bin", bytes);
+    uint32_t crc = 1, count = 99;
+    uint16_t ioError = 1;
+    FileCRC32(path, 0, crc, ioError, count);
+    EXPECT_EQ(ioError, 0) << size;
+    EXPECT_EQ(count, size) << size;
+    EXPECT_EQ(crc, TableCrcOf(bytes)) << size;
+  }
+}
+
 TEST_F(FileFingerprintTest, FileCrcReportsTheFailingOpenOrRead) {
   uint32_t crc = 5, count = 77;
   uint16_t ioError = 0;
@@ -161,14 +203,15 @@ TEST_F(FileFingerprintTest, SizeComesFromAnyEntryByFullOrRelativeName) {
   EXPECT_NE(FileSizeOf(dir_), -1);
 }
 
-TEST_F(FileFingerprintTest, SizePastThirtyTwoBitsRaisesOverflow) {
+// The size query cannot state such a size; the fingerprint of a file whose size cannot be stated
+// is the empty text, as for a file that cannot be read, so it fails any check.
+TEST_F(FileFingerprintTest, SizePastThirtyTwoBitsRaisesOverflowAndGivesNoFingerprint) {
   const std::string path = dir_ + "/sparse.bin";
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  ASSERT_GE(fd, 0);
-  const bool grown = ::ftruncate(fd, off_t{3} << 30) == 0;
-  ::close(fd);
-  if (!grown) GTEST_SKIP() << "this file system cannot hold a sparse 3 GiB file";
+  if (!testsupport::MakeSparseFile(path, int64_t{3} << 30))
+    GTEST_SKIP() << "this file system cannot hold a sparse 3 GiB file";
   EXPECT_THROW(FileSizeOf(path), rtl::EIntOverflow);
+  EXPECT_EQ(FileFingerprint(path), "");
+  EXPECT_EQ(FileFingerprintFrom(path, 5), "");
 }
 
 // A FIFO's directory entry always says 0 bytes, however many a writer sends: the reading then

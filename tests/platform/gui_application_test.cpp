@@ -20,31 +20,42 @@ struct ExceptionLog {
   }
 };
 
-class TThrowingForm : public gui::TForm {
+// Runs the application's loop; false when it had not ended by itself after 2 s and was ended
+// then, so that a loop that does not end fails the test instead of hanging it.
+bool RunEndsByItself(gui::TApplication& app) {
+  bool watchdogFired = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] { watchdogFired = true; app.Terminate(); });
+  watchdog.start(2000);
+  app.Run();
+  return !watchdogFired;
+}
+
+class TPlainForm : public gui::TForm {
+ public:
+  TPlainForm() {
+    OnShow = [this](QObject*) {
+      ++shows;
+      if (throwOnShow) throw rtl::ERangeError();
+    };
+    OnDestroy = [this](QObject*) { destroyed = true; };
+  }
+  int shows = 0;
+  bool throwOnShow = false;
+  bool destroyed = false;
+};
+
+// A form whose create handler stops half way, before it has made what its other handlers use.
+class TThrowingForm : public TPlainForm {
  public:
   TThrowingForm() {
     OnCreate = [this](QObject*) {
       ++creates;
       throw rtl::EConvertError("create failed");
     };
-    OnShow = [this](QObject*) {
-      ++shows;
-      if (throwOnShow) throw rtl::ERangeError();
-    };
   }
   int creates = 0;
-  int shows = 0;
-  bool throwOnShow = false;
-};
-
-class TPlainForm : public gui::TForm {
- public:
-  TPlainForm() {
-    OnShow = [this](QObject*) { ++shows; };
-    OnDestroy = [this](QObject*) { destroyed = true; };
-  }
-  int shows = 0;
-  bool destroyed = false;
 };
 
 }  // namespace
@@ -53,10 +64,12 @@ TEST(Application, ExceptionsOfCreateAndShowHandlersGoToTheEventAndTheProgramCarr
   gui::TApplication app;
   ExceptionLog log;
   log.Attach(app);
-  TThrowingForm* form = nullptr;
+  TPlainForm* form = nullptr;
   app.CreateForm(form);
-  ASSERT_NE(form, nullptr);
-  EXPECT_EQ(form->creates, 1);
+  TThrowingForm* failed = nullptr;
+  app.CreateForm(failed);
+  ASSERT_NE(failed, nullptr);
+  EXPECT_EQ(failed->creates, 1);
   EXPECT_EQ(app.MainForm(), form);
   form->throwOnShow = true;
   // The loop keeps running after the show handler's error: a later timer still ends it.
@@ -64,6 +77,52 @@ TEST(Application, ExceptionsOfCreateAndShowHandlersGoToTheEventAndTheProgramCarr
   app.Run();
   EXPECT_EQ(form->shows, 1);
   EXPECT_EQ(log.messages, (std::vector<std::string>{"create failed", "Range check error"}));
+}
+
+// A form whose create handler raised is never used as if it had been created: whatever asks
+// for it to be shown, it stays hidden and none of its later handlers runs.
+TEST(Application, FormWhoseCreateHandlerRaisedIsNeitherShownNorDestroyedByItsHandlers) {
+  ExceptionLog log;
+  bool destroyed = false;
+  {
+    gui::TApplication app;
+    log.Attach(app);
+    TPlainForm* main = nullptr;
+    app.CreateForm(main);
+    TThrowingForm* form = nullptr;
+    app.CreateForm(form);
+    EXPECT_TRUE(form->CreateFailed());
+    EXPECT_FALSE(main->CreateFailed());
+    form->Show();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->ShowModal(), gui::mrCancel);  // at once, not waiting for a result
+    EXPECT_FALSE(form->isVisible());
+    form->show();  // shown past the form's own calls: still no show handler
+    EXPECT_EQ(form->shows, 0);
+    form->OnDestroy = [&](QObject*) { destroyed = true; };
+  }
+  EXPECT_FALSE(destroyed);
+  EXPECT_EQ(log.messages, std::vector<std::string>{"create failed"});
+}
+
+TEST(Application, MainFormWhoseCreateHandlerRaisedEndsTheRunUnshown) {
+  bool destroyed = false;
+  int shows = -1;
+  {
+    gui::TApplication app;
+    ExceptionLog log;
+    log.Attach(app);
+    TThrowingForm* main = nullptr;
+    app.CreateForm(main);
+    EXPECT_EQ(app.MainForm(), main);
+    EXPECT_TRUE(RunEndsByItself(app));
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(log.messages, std::vector<std::string>{"create failed"});
+    main->OnDestroy = [&](QObject*) { destroyed = true; };
+    shows = main->shows;
+  }
+  EXPECT_EQ(shows, 0);
+  EXPECT_FALSE(destroyed);
 }
 
 TEST(Application, ExceptionInAQtEventReachesTheEventThroughNotify) {
@@ -109,14 +168,7 @@ TEST(Application, TerminateBeforeRunShowsTheMainFormOnceThenEnds) {
   app.CreateForm(second);
   EXPECT_EQ(app.MainForm(), main);
   app.Terminate();
-  // Should the loop not end, this ends the test instead of hanging it.
-  bool watchdogFired = false;
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] { watchdogFired = true; app.Terminate(); });
-  watchdog.start(2000);
-  app.Run();
-  EXPECT_FALSE(watchdogFired);
+  EXPECT_TRUE(RunEndsByItself(app));
   EXPECT_EQ(main->shows, 1);
   EXPECT_TRUE(main->isVisible());
   EXPECT_EQ(second->shows, 0);
@@ -163,12 +215,7 @@ TEST(Application, ClosingTheMainFormEndsTheLoop) {
   TPlainForm* main = nullptr;
   app.CreateForm(main);
   QTimer::singleShot(0, main, [main] { main->Close(); });
-  QTimer watchdog;
-  bool timedOut = false;
-  QObject::connect(&watchdog, &QTimer::timeout, [&] { timedOut = true; app.Terminate(); });
-  watchdog.start(2000);
-  app.Run();
-  EXPECT_FALSE(timedOut);
+  EXPECT_TRUE(RunEndsByItself(app));
   EXPECT_TRUE(app.Terminated());
   EXPECT_FALSE(main->isVisible());
 }

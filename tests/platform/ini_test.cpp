@@ -55,6 +55,9 @@ TEST(IniText, FindValueMatchesNamesLooselyAndTakesTheFirstMatch) {
     else
       EXPECT_EQ(value.value_or("<none>"), c.value) << c.section << "/" << c.ident;
   }
+  // A UTF-8 byte-order mark, as some editors write, is no part of the first line.
+  EXPECT_EQ(FindValue("\xEF\xBB\xBF[General]\r\nMaximise=1\r\n", "General", "Maximise"), "1");
+  EXPECT_EQ(FindValue("\xEF\xBB\xBFMaximise=1\n[General]\nMaximise=2\n", "General", "Maximise"), "2");
 }
 
 TEST(IniText, SetValueChangesOnlyWhatItMust) {
@@ -78,6 +81,14 @@ TEST(IniText, SetValueChangesOnlyWhatItMust) {
       {"adds a section after a last line without a line break", "[B]\r\nj=2", "A", "k", "7",
        "[B]\r\nj=2\r\n\r\n[A]\r\nk=7\r\n"},
       {"does not take a comment for a key", "[A]\n;k=1\n", "A", "k", "7", "[A]\n;k=1\nk=7\n"},
+      {"keeps a byte-order mark, replacing in the first section", "\xEF\xBB\xBF[A]\r\nk=1\r\n", "A",
+       "k", "7", "\xEF\xBB\xBF[A]\r\nk=7\r\n"},
+      {"keeps a byte-order mark, adding to the first section", "\xEF\xBB\xBF[A]\n[B]\n", "A", "n", "7",
+       "\xEF\xBB\xBF[A]\nn=7\n[B]\n"},
+      {"keeps a byte-order mark, adding a section", "\xEF\xBB\xBF[A]\nk=1\n", "B", "n", "7",
+       "\xEF\xBB\xBF[A]\nk=1\n\n[B]\nn=7\n"},
+      {"adds a section after a byte-order mark alone", "\xEF\xBB\xBF", "A", "k", "7",
+       "\xEF\xBB\xBF[A]\nk=7\n"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(SetValue(c.before, c.section, c.ident, c.value), c.after) << c.name;

@@ -16,6 +16,23 @@ TEST(ModuleFingerprints, TheCompiledValuesAreThoseOfTheModulesBesideTheProgram) 
   EXPECT_STRNE(ExpectedFingerprintModule1, ExpectedFingerprintModule2);
 }
 
+// The compiled values come from the same routine, so they alone would not show a change in the
+// way the CRC is computed: each module's CRC is checked against the table, byte by byte.
+TEST(ModuleFingerprints, TheModulesCrcIsTheTableCrcOfTheirBytes) {
+  for (int module : {1, 2}) {
+    const std::string bytes = ReadFile(ModulePath(module));
+    ASSERT_GT(bytes.size(), FileCRC32BlockSize) << module;
+    uint32_t table = 0xFFFFFFFFu;
+    for (char b : bytes) table = Crc32Byte(static_cast<uint8_t>(b), table);
+    uint32_t crc = 0, count = 0;
+    uint16_t ioError = 0;
+    FileCRC32(ModulePath(module), 0, crc, ioError, count);
+    EXPECT_EQ(ioError, 0) << module;
+    EXPECT_EQ(count, bytes.size()) << module;
+    EXPECT_EQ(crc, InvertBits(table)) << module;
+  }
+}
+
 TEST(ModuleFingerprints, AnyChangedByteMakesTheModuleFailItsCheck) {
   const std::string dir = testsupport::ScratchDir("modulefingerprints");
   const struct {

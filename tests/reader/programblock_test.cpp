@@ -86,10 +86,33 @@ class ProgramBlockTest : public ::testing::Test {
   std::string savedAppDir_;
 };
 
-TEST_F(ProgramBlockTest, ModulesThatFailTheirCheckGiveOneMessageShowTheMainWindowOnceAndEnd) {
-  const std::string dir = testsupport::ScratchDir("failing_modules");
+// Two ways the modules beside the program can fail their check.
+struct FailingModules {
+  const char* name;
+  // Writes both modules into DIR; false when this file system cannot hold them.
+  bool (*write)(const std::string& dir);
+};
+
+void PrintTo(const FailingModules& modules, std::ostream* out) { *out << modules.name; }
+
+bool WriteChangedModules(const std::string& dir) {
   for (const char* module : {"BNModule1.dll", "BNModule2.dll"})
     CopyWithChangedByte(std::string(BREVANOR_BINARY_DIR) + "/" + module, dir + "/" + module);
+  return true;
+}
+
+// The first module as built, the second one too large for its size to be stated.
+bool WriteModuleOver2GiB(const std::string& dir) {
+  testsupport::WriteFile(dir + "/BNModule1.dll", testsupport::ReadFile(testsupport::ModulePath(1)));
+  return testsupport::MakeSparseFile(dir + "/BNModule2.dll", int64_t{3} << 30);
+}
+
+class ProgramBlockFailingModulesTest : public ProgramBlockTest,
+                                       public ::testing::WithParamInterface<FailingModules> {};
+
+TEST_P(ProgramBlockFailingModulesTest, ModulesThatFailTheirCheckGiveOneMessageShowTheMainWindowOnceAndEnd) {
+  const std::string dir = testsupport::ScratchDir("failing_modules");
+  if (!GetParam().write(dir)) GTEST_SKIP() << "this file system cannot hold the modules";
   AppDir = dir + "/";
 
   ShowCounter counter;
@@ -117,6 +140,13 @@ TEST_F(ProgramBlockTest, ModulesThatFailTheirCheckGiveOneMessageShowTheMainWindo
   EXPECT_EQ(frmMsgDlg, nullptr);
   EXPECT_TRUE(QFile::exists(QString::fromStdString(testsupport::SettingsFilePath())));
 }
+
+INSTANTIATE_TEST_SUITE_P(Modules, ProgramBlockFailingModulesTest,
+                         ::testing::Values(FailingModules{"ChangedBytes", WriteChangedModules},
+                                           FailingModules{"SecondOver2GiB", WriteModuleOver2GiB}),
+                         [](const ::testing::TestParamInfo<FailingModules>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The message of a failed check is the first thing the loop paints: the splash's strip behind
 // it carries the Green wallpaper, as at every paint it gets, and is not black.

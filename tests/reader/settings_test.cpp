@@ -88,6 +88,10 @@ TEST_F(SettingsFile, ReadsIntegersAsTheFileHoldsThemAndWritesThemBackNormalised)
        "[ColorScheme]\nColorScheme=7\nColorWordHL=1\n\n[General]\nMaximise=0\nNewsOnStart=1\n"},
       {"[general]\nnewsonstart=0\n", false, false, 0, 1,
        "[general]\nnewsonstart=0\nMaximise=0\n\n[ColorScheme]\nColorScheme=0\nColorWordHL=1\n"},
+      // Saved by an editor with a UTF-8 byte-order mark: still one [General], the mark kept.
+      {"\xEF\xBB\xBF[General]\r\nMaximise=1\r\nNewsOnStart=0\r\n", true, false, 0, 1,
+       "\xEF\xBB\xBF[General]\r\nMaximise=1\r\nNewsOnStart=0\r\n\r\n[ColorScheme]\r\nColorScheme=0\r\n"
+       "ColorWordHL=1\r\n"},
   };
   for (const auto& c : cases) {
     Write(c.file);

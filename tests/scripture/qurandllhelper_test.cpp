@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,27 @@ TEST_F(QuranDLLHelperTest, FailedCheckOrLoad_RunsVerifyFailed_AndLoadsNothing) {
     EXPECT_TRUE(progress_.positions.empty());
     EXPECT_THROW(helper.GetVerse(1, 1), rtl::EListError);
   }
+}
+
+// A module too large for its size to be stated (past 2 GiB) fails its check like any other bad
+// module: no error leaves the constructor, the failure is shown once and the run is ended.
+TEST_F(QuranDLLHelperTest, ModuleTooLargeToSize_FailsItsCheck_WithoutAnError) {
+  const std::string file = Path("huge.dll");
+  if (!testsupport::MakeSparseFile(file, int64_t{3} << 30))
+    GTEST_SKIP() << "this file system cannot hold a sparse 3 GiB file";
+  VerifyObserver seen(false);
+  std::unique_ptr<TQuranDLLHelper> helper;
+  ASSERT_NO_THROW(helper = std::make_unique<TQuranDLLHelper>(file, "1ABC-2=3-4", false));
+  EXPECT_TRUE(VerificationFailed);
+  EXPECT_TRUE(seen.Terminated());
+  ASSERT_EQ(seen.boxes.size(), 2u);
+  EXPECT_EQ(seen.boxes[1].text, VerifyFailedText);
+  EXPECT_EQ(helper->CurrentChapter(), ChapterNone);
+  EXPECT_FALSE(helper->Verify());
+  helper->Load();
+  EXPECT_EQ(helper->Lines().Count(), 0);
+  EXPECT_EQ(seen.boxes.size(), 2u);
+  EXPECT_TRUE(progress_.maxima.empty());
 }
 
 TEST_F(QuranDLLHelperTest, OneModuleFailing_ShowsOnce_AndNeitherModuleLoads) {

@@ -5,10 +5,15 @@
 #include <QWidget>
 #include <QPixmap>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <sys/resource.h>
 
 namespace testsupport {
 
@@ -34,6 +39,19 @@ std::string ReadFile(const std::string& path) {
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool MakeSparseFile(const std::string& path, int64_t bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  struct stat entry {};
+  // A file system without holes would fill the whole length with zeros: only a file that
+  // holds almost no blocks counts.
+  const bool sparse = ::ftruncate(fd, static_cast<off_t>(bytes)) == 0 && ::fstat(fd, &entry) == 0 &&
+                      entry.st_size == bytes && int64_t{entry.st_blocks} * 512 < (int64_t{1} << 20);
+  ::close(fd);
+  if (!sparse) std::remove(path.c_str());
+  return sparse;
 }
 
 std::string SaveScreenshot(QWidget* widget, const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the test programs.
+#include <cstdint>
 #include <string>
 
 class QWidget;
@@ -15,6 +16,10 @@ std::string ModulePath(int n);
 // The bytes of a file (empty when it cannot be read) and a file written with the given bytes.
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
+
+// Makes PATH a file of BYTES bytes that takes next to no room on the disk (a sparse file of
+// zeros). False, with no file left, when the file system cannot hold one; the caller then skips.
+bool MakeSparseFile(const std::string& path, int64_t bytes);
 
 // Saves what the widget shows as <build>/screenshots/<name>.png and returns the path.
 std::string SaveScreenshot(QWidget* widget, const std::string& name);
