@@ -28,6 +28,13 @@
 // in Free (and when the application destroys its forms), while the form is still whole: never
 // delete a form directly.
 //
+// Once the form's delete has begun (after OnDestroy in Free; from TForm's destructor when a form
+// is deleted otherwise), its controls, timers and menu items raise no event: their handlers are
+// the form's code, whose parts are gone while QWidget's destructor hides the window (taking the
+// focus from a field, whose focus-out may change its text) and deletes the controls. Controls
+// raise their events through CallHandled, which asks FormDestroying; a control that raises one
+// under its own handling asks FormDestroying itself.
+//
 // Sizes: Width/Height are the outer size, title bar and frame included, measured with the frame
 // of a classic desktop for the border style (NonClientWidth/Height); ClientWidth/ClientHeight
 // are the inside the controls are laid out in.
@@ -136,6 +143,8 @@ class TForm : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // From here on the form's controls raise no event (FormDestroying).
+  void MarkDestroying();
   void ApplyWindowFlags();
   void ApplyFixedSize();
   void CentreOnScreen();
@@ -154,5 +163,10 @@ class TForm : public QWidget {
 
 // The form that holds WIDGET (its top-level window), or nullptr.
 TForm* GetParentForm(QWidget* widget);
+
+// True when COMPONENT (a control, a timer, a menu item, a form) is, or lies within, a form whose
+// delete has begun. Reads only what outlives the form's own parts, so it may be asked until the
+// form's controls are gone.
+bool FormDestroying(const QObject* component);
 
 }  // namespace gui
