@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include "platform/gui/application.h"
 
 TMavButton::TMavButton(QWidget* owner) : gui::TButton(owner), canvas_(std::make_unique<QPainter>()) {
   // The face is painted whole on every paint, so nothing needs clearing first.
@@ -132,14 +133,14 @@ bool TMavButton::CursorOver() const {
 void TMavButton::MouseEntered() {
   if (mouse_inside_ || !isEnabled() || drag_mode_ == dmAutomatic || MouseCaptured()) return;
   mouse_inside_ = true;
-  if (OnMouseEnter) OnMouseEnter(this);
+  if (OnMouseEnter) gui::CallHandled(this, [this] { OnMouseEnter(this); });
   repaint();
 }
 
 void TMavButton::MouseLeft() {
   if (!mouse_inside_) return;
   mouse_inside_ = false;
-  if (OnMouseExit) OnMouseExit(this);
+  if (OnMouseExit) gui::CallHandled(this, [this] { OnMouseExit(this); });
 }
 
 void TMavButton::enterEvent(QEnterEvent* event) {

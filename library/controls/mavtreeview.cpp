@@ -6,6 +6,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "platform/gui/application.h"
+#include "platform/gui/form.h"
 #include "library/system/startupglobals.h"
 
 // Hands every entry to the tree's custom-draw handler first, with the hot state set for the
@@ -112,7 +113,8 @@ void TMavTreeView::ChangeInCode(const std::function<void()>& change) {
 }
 
 void TMavTreeView::SelectionChanged() {
-  if (!OnChange) return;
+  // Raised under its own handling, not CallHandled: no event reaches a form that is going.
+  if (!OnChange || gui::FormDestroying(this)) return;
   try {
     OnChange(this, Selected());
   } catch (...) {

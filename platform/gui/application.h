@@ -108,8 +108,11 @@ class TApplication : public QObject {
 TApplication& Application();
 
 // Runs F; an exception it raises goes to the application's handling instead of on to Qt.
+// Every event of a form, control or timer is raised through here: none runs once the form that
+// holds SENDER is being destroyed (FormDestroying), as its handlers are that form's code.
 template <class F>
 void CallHandled(QObject* sender, F&& f) {
+  if (FormDestroying(sender)) return;
   try {
     f();
   } catch (...) {

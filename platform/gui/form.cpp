@@ -19,6 +19,10 @@ namespace {
 
 bool Sizeable(TBorderStyle style) { return style == bsSizeable || style == bsSizeToolWin; }
 
+// The mark of a form whose delete has begun: a property of its QObject part, which QWidget's
+// destructor still has while it deletes the controls, after the form's own parts are gone.
+constexpr char DestroyingProperty[] = "gui_formDestroying";
+
 }  // namespace
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -26,7 +30,7 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   ApplyWindowFlags();
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() { MarkDestroying(); }
 
 void TForm::DoCreate() {
   bool completed = false;
@@ -49,7 +53,12 @@ void TForm::DoDestroy() {
 
 void TForm::Free() {
   DoDestroy();
+  MarkDestroying();
   delete this;
+}
+
+void TForm::MarkDestroying() {
+  if (!property(DestroyingProperty).toBool()) setProperty(DestroyingProperty, true);
 }
 
 std::string TForm::Caption() const { return windowTitle().toStdString(); }
@@ -266,6 +275,13 @@ int TForm::ShowModal() {
 
 TForm* GetParentForm(QWidget* widget) {
   return widget ? qobject_cast<TForm*>(widget->window()) : nullptr;
+}
+
+bool FormDestroying(const QObject* component) {
+  for (const QObject* o = component; o; o = o->parent()) {
+    if (o->property(DestroyingProperty).toBool()) return true;
+  }
+  return false;
 }
 
 }  // namespace gui

@@ -32,6 +32,13 @@
 // never shown (Show does nothing, ShowModal gives mrCancel at once), its OnShow and OnDestroy
 // never run, and as the main form it ends the program instead of being shown (TApplication::Run).
 //
+// Once the form's delete has begun (after OnDestroy in Free; from TForm's destructor when a form
+// is deleted otherwise), its controls, timers and menu items raise no event: their handlers are
+// the form's code, whose parts are gone while QWidget's destructor hides the window (taking the
+// focus from a field, whose focus-out may change its text) and deletes the controls. Controls
+// raise their events through CallHandled, which asks FormDestroying; a control that raises one
+// under its own handling asks FormDestroying itself.
+//
 // Sizes: Width/Height are the outer size, title bar and frame included, measured with the frame
 // of a classic desktop for the border style (NonClientWidth/Height); ClientWidth/ClientHeight
 // are the inside the controls are laid out in.
@@ -142,6 +149,8 @@ class TForm : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // From here on the form's controls raise no event (FormDestroying).
+  void MarkDestroying();
   void ApplyWindowFlags();
   void ApplyFixedSize();
   void CentreOnScreen();
@@ -161,5 +170,10 @@ class TForm : public QWidget {
 
 // The form that holds WIDGET (its top-level window), or nullptr.
 TForm* GetParentForm(QWidget* widget);
+
+// True when COMPONENT (a control, a timer, a menu item, a form) is, or lies within, a form whose
+// delete has begun. Reads only what outlives the form's own parts, so it may be asked until the
+// form's controls are gone.
+bool FormDestroying(const QObject* component);
 
 }  // namespace gui

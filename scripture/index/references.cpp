@@ -37,9 +37,10 @@ int32_t RefToNumber(const TVerseRef& R) {
 }
 
 TVerseRef NumberToRef(int32_t N) {
-  std::string t = ZeroPad(N, 6);
-  t.insert(3, FullStop);
-  return ParseRef(t);
+  // Put together from its two parts, not with std::string::insert: GCC 12 at -O3 reports a
+  // false -Wrestrict inside that insert.
+  const std::string t = ZeroPad(N, 6);
+  return ParseRef(t.substr(0, 3) + FullStop + t.substr(3));
 }
 
 std::string FamousVerseTitle(const std::string& Ref) {

@@ -13,13 +13,23 @@ using testsupport::TranslationModule;
 
 namespace {
 
+// A verse in quotes, then its citation. Appended part by part: GCC 12 at -O3 reports a false
+// -Wrestrict for a literal put before a string with +.
+std::string Quote(const std::string& verse, const std::string& citation) {
+  std::string quote = "\"";
+  quote += verse;
+  quote += "\"\r\n\r\n";
+  quote += citation;
+  return quote;
+}
+
 // The two quotes, written out from the data.
 std::string Expected(int row) {
   if (row == 0)
-    return "\"" + DataVerse("english.txt", 4, 82) + "\"\r\n\r\n" +
-           "Al-Qur'an, 004.082 (An-Nisa [Women])\r\n...Authenticity of Qur'an";
-  return "\"" + DataVerse("english.txt", 10, 37) + "\"\r\n\r\n" +
-         "Al-Qur'an, 010.037 (Yunus [Jonah])\r\n...Qur'an - A confirmation of past Revelations";
+    return Quote(DataVerse("english.txt", 4, 82),
+                 "Al-Qur'an, 004.082 (An-Nisa [Women])\r\n...Authenticity of Qur'an");
+  return Quote(DataVerse("english.txt", 10, 37),
+               "Al-Qur'an, 010.037 (Yunus [Jonah])\r\n...Qur'an - A confirmation of past Revelations");
 }
 
 }  // namespace
