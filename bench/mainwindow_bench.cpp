@@ -32,6 +32,7 @@
 #include "reader/mainwindow.h"
 #include "reader/programblock.h"
 #include "scripture/index/chapters.h"
+#include "scripture/index/references.h"
 
 namespace {
 
@@ -97,20 +98,25 @@ void BM_ChooseChapter2(benchmark::State& state) {
 }
 
 // Whether the page's last line of text has been laid out: then the layout has reached the end of
-// the page (what follows it is empty). Looked at without laying anything out.
+// what the document holds (what follows it is empty). Looked at without laying anything out.
 bool WholePageLaidOut(const QTextDocument& page) {
   for (QTextBlock block = page.lastBlock(); block.isValid(); block = block.previous())
     if (block.length() > 1) return block.layout() && block.layout()->lineCount() > 0;
   return true;
 }
 
+// Whether the view's document holds the text (looked at without making the view do anything).
+bool Holds(TMavWebBrowser& view, const std::string& text) {
+  return !view.document()->find(QString::fromStdString(text)).isNull();
+}
+
 // Notes, while armed, the first paint of the view's viewport that shows the top of the chapter's
-// page (all its links there, scrolled to the top); the time is taken once that paint is done.
+// page (its first verse there, scrolled to the top); the time is taken once that paint is done.
 class TFirstPaint : public QObject {
  public:
   explicit TFirstPaint(TMavWebBrowser& view) : view_(view) { view.viewport()->installEventFilter(this); }
-  void Arm(int32_t links, const QElapsedTimer* clock) {
-    links_ = links;
+  void Arm(const std::string& first, const QElapsedTimer* clock) {
+    first_ = first;
     clock_ = clock;
     seconds = -1;
   }
@@ -118,8 +124,8 @@ class TFirstPaint : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && clock_ && seconds < 0 && view_.Document() &&
-        view_.Document()->Links().Length() == links_ && view_.verticalScrollBar()->value() == 0) {
+    if (event->type() == QEvent::Paint && clock_ && seconds < 0 && view_.verticalScrollBar()->value() == 0 &&
+        Holds(view_, first_)) {
       // Posted now, run once the paint (and the rest of this update) is over.
       const QElapsedTimer* clock = clock_;
       clock_ = nullptr;
@@ -130,7 +136,7 @@ class TFirstPaint : public QObject {
 
  private:
   TMavWebBrowser& view_;
-  int32_t links_ = 0;
+  std::string first_;
   const QElapsedTimer* clock_ = nullptr;
 };
 
@@ -193,11 +199,12 @@ void BM_ChooseChapterFirstScreen(benchmark::State& state) {
     TMavTreeView& tree = *frmMain->trvQuran;
     TMavWebBrowser& view = *frmMain->Browser;
     TFirstPaint paint(view);
+    const std::string last = FormatRef(chapter, VerseCount(chapter));
     std::vector<double> times;
     for (auto _ : state) {
       BackToIntroduction(view, tree);
       QElapsedTimer clock;
-      paint.Arm(VerseCount(chapter), &clock);
+      paint.Arm(FormatRef(chapter, 1), &clock);
       clock.start();
       tree.SetSelected(tree.Items(chapter + 1));
       if (!RunUntil([&] { return paint.seconds >= 0; })) {
@@ -206,9 +213,9 @@ void BM_ChooseChapterFirstScreen(benchmark::State& state) {
       }
       state.SetIterationTime(paint.seconds);
       times.push_back(paint.seconds * 1e3);
-      paint.Arm(-1, nullptr);
+      paint.Arm("", nullptr);
       // What is left of the page is laid out before the next choice.
-      RunUntil([&] { return WholePageLaidOut(*view.document()); });
+      RunUntil([&] { return WholePageLaidOut(*view.document()) && Holds(view, last); });
     }
     state.counters["median_ms"] = Median(times);
   });
@@ -222,6 +229,7 @@ void BM_ChooseChapterWholePage(benchmark::State& state) {
   WithReader(state, [&](gui::TApplication&) {
     TMavTreeView& tree = *frmMain->trvQuran;
     TMavWebBrowser& view = *frmMain->Browser;
+    const std::string last = FormatRef(chapter, VerseCount(chapter));
     std::vector<double> times;
     double stall = 0, step = 0;
     for (auto _ : state) {
@@ -231,7 +239,7 @@ void BM_ChooseChapterWholePage(benchmark::State& state) {
       tree.SetSelected(tree.Items(chapter + 1));
       const double chosen = static_cast<double>(clock.nsecsElapsed()) / 1e9;
       double longest = 0;
-      if (!RunUntil([&] { return WholePageLaidOut(*view.document()); }, &longest)) {
+      if (!RunUntil([&] { return WholePageLaidOut(*view.document()) && Holds(view, last); }, &longest)) {
         state.SkipWithError("the page was not laid out");
         break;
       }
