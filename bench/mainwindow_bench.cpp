@@ -3,13 +3,25 @@
 //   checks, the first show with both modules loaded) to the main window on the screen with the
 //   welcome page written, the fixed start-up timers not counted (the run ends before the 300 ms
 //   timer would write the page again);
-// - choosing "2. Al-Baqara" in the tree until its page is built, written and laid out.
+// - choosing "2. Al-Baqara" in the tree until its page is built, written and laid out;
+// - choosing a chapter (the argument) in the tree until the view's first paint that shows the top
+//   of its page (BM_ChooseChapterFirstScreen), or until the whole page is laid out
+//   (BM_ChooseChapterWholePage). Each choice starts from the introduction, its page laid out.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/gui/application.h"
 #include "library/browser/mavwebbrowser.h"
@@ -19,6 +31,8 @@
 #include "scripture/verify/verifyfailed.h"
 #include "reader/mainwindow.h"
 #include "reader/programblock.h"
+#include "scripture/index/chapters.h"
+#include "scripture/index/references.h"
 
 namespace {
 
@@ -83,7 +97,171 @@ void BM_ChooseChapter2(benchmark::State& state) {
   FinalizeUnits();
 }
 
+// Whether the page's last line of text has been laid out: then the layout has reached the end of
+// what the document holds (what follows it is empty). Looked at without laying anything out.
+bool WholePageLaidOut(const QTextDocument& page) {
+  for (QTextBlock block = page.lastBlock(); block.isValid(); block = block.previous())
+    if (block.length() > 1) return block.layout() && block.layout()->lineCount() > 0;
+  return true;
+}
+
+// Whether the view's document holds the text (looked at without making the view do anything).
+bool Holds(TMavWebBrowser& view, const std::string& text) {
+  return !view.document()->find(QString::fromStdString(text)).isNull();
+}
+
+// Notes, while armed, the first paint of the view's viewport that shows the top of the chapter's
+// page (its first verse there, scrolled to the top); the time is taken once that paint is done.
+class TFirstPaint : public QObject {
+ public:
+  explicit TFirstPaint(TMavWebBrowser& view) : view_(view) { view.viewport()->installEventFilter(this); }
+  void Arm(const std::string& first, const QElapsedTimer* clock) {
+    first_ = first;
+    clock_ = clock;
+    seconds = -1;
+  }
+  double seconds = -1;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && clock_ && seconds < 0 && view_.verticalScrollBar()->value() == 0 &&
+        Holds(view_, first_)) {
+      // Posted now, run once the paint (and the rest of this update) is over.
+      const QElapsedTimer* clock = clock_;
+      clock_ = nullptr;
+      QTimer::singleShot(0, this, [this, clock] { seconds = static_cast<double>(clock->nsecsElapsed()) / 1e9; });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TMavWebBrowser& view_;
+  std::string first_;
+  const QElapsedTimer* clock_ = nullptr;
+};
+
+// Handles messages until DONE holds (or 10 s have passed); the longest time between two turns of
+// the message loop meanwhile goes to LONGEST (seconds).
+bool RunUntil(const std::function<bool()>& done, double* longest = nullptr) {
+  QElapsedTimer clock, turn;
+  clock.start();
+  turn.start();
+  while (!done()) {
+    if (clock.elapsed() > 10000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (longest) *longest = std::max(*longest, static_cast<double>(turn.nsecsElapsed()) / 1e9);
+    turn.start();
+  }
+  return true;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Starts the reader and, once its start-up timers are over, runs BODY with the application.
+void WithReader(benchmark::State& state, const std::function<void(gui::TApplication&)>& body) {
+  AppDir = std::string(BREVANOR_BINARY_DIR) + "/";
+  InitializeUnits();
+  {
+    gui::TApplication application;
+    QTimer poll;
+    poll.setInterval(0);
+    bool ran = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!WelcomePageWritten() || frmMain->tmrStartUp2->Enabled()) return;
+      poll.stop();
+      ran = true;
+      body(application);
+      application.Terminate();
+    });
+    poll.start();
+    RunProgramBlock();
+    if (!ran) state.SkipWithError("the reader did not start");
+  }
+  FinalizeUnits();
+}
+
+// Chooses the introduction and waits until its page is laid out and painted.
+void BackToIntroduction(TMavWebBrowser& view, TMavTreeView& tree) {
+  tree.SetSelected(tree.Items(0));
+  RunUntil([&] { return WholePageLaidOut(*view.document()); });
+  QElapsedTimer settle;
+  settle.start();
+  while (settle.elapsed() < 30) QCoreApplication::processEvents();
+}
+
+void BM_ChooseChapterFirstScreen(benchmark::State& state) {
+  const int chapter = static_cast<int>(state.range(0));
+  WithReader(state, [&](gui::TApplication&) {
+    TMavTreeView& tree = *frmMain->trvQuran;
+    TMavWebBrowser& view = *frmMain->Browser;
+    TFirstPaint paint(view);
+    const std::string last = FormatRef(chapter, VerseCount(chapter));
+    std::vector<double> times;
+    for (auto _ : state) {
+      BackToIntroduction(view, tree);
+      QElapsedTimer clock;
+      paint.Arm(FormatRef(chapter, 1), &clock);
+      clock.start();
+      tree.SetSelected(tree.Items(chapter + 1));
+      if (!RunUntil([&] { return paint.seconds >= 0; })) {
+        state.SkipWithError("the page was not painted");
+        break;
+      }
+      state.SetIterationTime(paint.seconds);
+      times.push_back(paint.seconds * 1e3);
+      paint.Arm("", nullptr);
+      // What is left of the page is laid out before the next choice.
+      RunUntil([&] { return WholePageLaidOut(*view.document()) && Holds(view, last); });
+    }
+    state.counters["median_ms"] = Median(times);
+  });
+}
+
+// Also gives, as longest_stall_ms, the longest time the message loop was held from the choice to
+// the whole page (the choice itself included), and as longest_step_ms the longest after the choice
+// had returned: a step of the layout that goes on in the background.
+void BM_ChooseChapterWholePage(benchmark::State& state) {
+  const int chapter = static_cast<int>(state.range(0));
+  WithReader(state, [&](gui::TApplication&) {
+    TMavTreeView& tree = *frmMain->trvQuran;
+    TMavWebBrowser& view = *frmMain->Browser;
+    const std::string last = FormatRef(chapter, VerseCount(chapter));
+    std::vector<double> times;
+    double stall = 0, step = 0;
+    for (auto _ : state) {
+      BackToIntroduction(view, tree);
+      QElapsedTimer clock;
+      clock.start();
+      tree.SetSelected(tree.Items(chapter + 1));
+      const double chosen = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+      double longest = 0;
+      if (!RunUntil([&] { return WholePageLaidOut(*view.document()) && Holds(view, last); }, &longest)) {
+        state.SkipWithError("the page was not laid out");
+        break;
+      }
+      const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+      state.SetIterationTime(seconds);
+      times.push_back(seconds * 1e3);
+      stall = std::max({stall, chosen, longest});
+      step = std::max(step, longest);
+    }
+    state.counters["median_ms"] = Median(times);
+    state.counters["longest_stall_ms"] = stall * 1e3;
+    state.counters["longest_step_ms"] = step * 1e3;
+  });
+}
+
 BENCHMARK(BM_StartToWelcomePage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ChooseChapter2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChooseChapterFirstScreen)
+    ->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(7)->Arg(114)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_ChooseChapterWholePage)
+    ->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(7)->Arg(114)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace

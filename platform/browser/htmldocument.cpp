@@ -31,7 +31,16 @@ void THTMLDocument::write(const std::string& text) {
   open_ = true;
   text_ += text;
   browser_.ShowPage(text_);
-  links_ = THTMLLinkCollection(&browser_, *browser_.document());
+  linksRead_ = false;
+}
+
+const THTMLLinkCollection& THTMLDocument::Links() const {
+  if (!linksRead_) {
+    browser_.CompletePage();
+    links_ = THTMLLinkCollection(&browser_, *browser_.document());
+    linksRead_ = true;
+  }
+  return links_;
 }
 
 void THTMLDocument::Clear() {
@@ -40,6 +49,7 @@ void THTMLDocument::Clear() {
   uiHandler_.Reset();
   browser_.ShowPage(text_);
   links_ = THTMLLinkCollection();
+  linksRead_ = true;
 }
 
 }  // namespace browser

@@ -31,10 +31,12 @@ class THTMLDocument : public ICustomDoc {
   // Ends the text written so far: the next write starts a new page.
   void close();
   // Adds HTML text (UTF-8) to the page: after close (or on a fresh document) the text is the
-  // whole new page, otherwise it is added to what was written before. The page is parsed and
-  // laid out at once, so its links can be read as soon as write returns.
+  // whole new page, otherwise it is added to what was written before. The page is shown at once
+  // and its links can be read as soon as write returns.
   void write(const std::string& text);
-  const THTMLLinkCollection& Links() const { return links_; }
+  // The page's links; read the first time after a write, from the whole page (which the view
+  // then parses whole, if it had not yet).
+  const THTMLLinkCollection& Links() const;
 
  private:
   friend class TWebBrowser;
@@ -44,7 +46,8 @@ class THTMLDocument : public ICustomDoc {
   TWebBrowser& browser_;
   bool open_ = false;   // written to since the last close
   std::string text_;    // the page as written since it was opened
-  THTMLLinkCollection links_;
+  mutable THTMLLinkCollection links_;
+  mutable bool linksRead_ = true;  // links_ are the page's
   com::TComPtr<IDocHostUIHandler> uiHandler_;
 };
 

@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "platform/browser/webbrowser.h"
 #include "platform/com/comerrors.h"
 #include "platform/rtl/format.h"
 
@@ -39,7 +40,7 @@ THTMLLinkCollection::THTMLLinkCollection(TWebBrowser* browser, const QTextDocume
   for (const Run& run : runs) {
     QString text = run.text;
     text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-    items_.emplace_back(browser, text.toStdString(), run.start);
+    items_.emplace_back(browser, text.toStdString(), browser ? browser->PagePosition(run.start) : run.start);
   }
 }
 

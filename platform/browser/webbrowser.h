@@ -7,15 +7,27 @@
 // address. Images addressed "res://<program path>/<type>/<name>" come from the program's own
 // resources (see resaddress.h). Text is laid out left to right unless the page marks a run
 // otherwise, and the vertical scroll bar is always shown, so that a page is laid out once.
+//
+// A long page is shown before it is all laid out, and a long table of it (see tableparts.h) before
+// it is all parsed: its top is parsed and laid out first (about what fills the view, a few times
+// over), painted, and the rest follows in the view's idle time (see partedlayout.h), in turns of a
+// few milliseconds. The program sees the whole page all the same: the document's links, the page's
+// text (toPlainText) and scrolling to a place give what the one page gives, and wait for what they
+// need of it (scrolling to a place lays the page out down to it first). A new page drops the work
+// left of the one before.
 #include <QTextBrowser>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/browser/htmldocument.h"
 
 namespace browser {
+
+class TPartedLayout;
+struct TSplitTables;
 
 class TWebBrowser : public QTextBrowser {
   Q_OBJECT
@@ -41,23 +53,64 @@ class TWebBrowser : public QTextBrowser {
   // The document as an automation call reaches it: raises EOleError when there is none.
   THTMLDocument& OleDocument() const;
 
+  // Whether long tables are laid out in parts (the default), or each in one piece as written.
+  // Taken into account from the next page on.
+  void SetLayoutInParts(bool inParts) { layoutInParts_ = inParts; }
+  bool LayoutInParts() const { return layoutInParts_; }
+  // The page's text, as the page written in one piece gives it (the whole page, parsed first when
+  // it is not yet). Hides QTextEdit's, which gives the text of what the document holds.
+  QString toPlainText() const;
+  // The document as HTML, the whole page parsed first. Hides QTextEdit's.
+  QString toHtml() const;
+  // Parses and lays out what is left of the page, at once.
+  void CompletePage();
+  // Whether the whole page has been parsed and laid out.
+  bool PageLaidOut() const;
+
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend class THTMLDocument;
   friend class THTMLAnchorElement;
+  friend class THTMLLinkCollection;
 
   // Replaces the view's page with the HTML text, parsed and laid out once, shown from its top.
   void ShowPage(const std::string& html);
-  // Scrolls so that the text position is at the top (or the bottom) of the view.
+  // Scrolls so that the page position is at the top (or the bottom) of the view.
   void ScrollToPosition(int position, bool alignToTop);
+  // A position of the page (as the page in one piece has it) and of the document.
+  int PagePosition(int documentPosition) const;
+  int DocumentPosition(int pagePosition) const;
   void LinkClicked(const QUrl& url);
   void CompleteNavigation(uint64_t navigation, const std::string& URL);
 
+  // Replaces the document's text with the HTML, in one edit block with what the view adds to it.
+  // Split, when given, is how the HTML was split (the HTML may end early, after a part); the
+  // parts get their table's columns, or, when that cannot be, the page is parsed in one piece.
+  // Returns whether the document holds the parts.
+  bool SetDocumentText(const QString& html, const TSplitTables* split);
+  // Parses the whole page, in parts, where only its top was; the view's place is kept.
+  void ParseRest();
+  // The parts' columns differ from the one table's: the page is laid out in one piece.
+  void LayOutWhole();
+  // Sets the scroll bars' ranges as the layout now stands (as the view would at the layout's
+  // next turn).
+  void SyncScrollBars();
+  // The top of the view as a page position, and back there.
+  int TopPosition();
+  void ShowAtTop(int pagePosition);
+
   std::unique_ptr<THTMLDocument> document_;
   uint64_t navigation_ = 0;  // the number of the latest navigation
+  bool layoutInParts_ = true;
+  uint64_t page_ = 0;       // the number of the page shown
+  QString wholeHtml_;       // the page as written (after the view's own changes), while in parts
+  std::unique_ptr<TSplitTables> rest_;  // the page in parts while only its top is parsed
+  std::unique_ptr<TPartedLayout> parted_;  // while the document holds parts
 };
 
 }  // namespace browser

@@ -396,3 +396,56 @@ TEST_F(WebBrowserTest, TheVerticalScrollBarIsAlwaysShownAndAPageIsLaidOutOnce) {
         "<BDO DIR=RTL>b</BDO></TD></TR></TABLE><P>c</P>");
   EXPECT_EQ(changes, 1);
 }
+
+TEST_F(WebBrowserTest, ALongTableInPartsLooksAsTheOneTableEvenWhenARowIsWiderThanTheView) {
+  // The first row holds a table wider than the view: the one table is as wide for all its rows.
+  std::string page = "<BODY BGCOLOR=\"#FFFFFF\"><TABLE BORDER=0 WIDTH=100%><TR><TD WIDTH=42>x</TD><TD>"
+                     "<TABLE BORDER=0 WIDTH=600><TR><TD>wide</TD></TR></TABLE></TD></TR>";
+  for (int i = 0; i < 60; ++i)
+    page += "<TR><TD WIDTH=42><A HREF=\"" + std::to_string(i) + "\">" + std::to_string(i) +
+            "</A></TD><TD>some words that wrap in a narrow column of the table</TD></TR>";
+  page += "</TABLE>";
+  auto render = [](TWebBrowser& view) {
+    const QSize size = view.document()->documentLayout()->documentSize().toSize();
+    view.resize(400, size.height() + 20);
+    QApplication::processEvents();
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    view.viewport()->render(&image);
+    return image;
+  };
+  TWebBrowser whole;
+  whole.SetLayoutInParts(false);
+  whole.resize(400, 300);
+  whole.show();
+  whole.Navigate("about:blank");
+  RunEventLoop();
+  whole.OleDocument().write(page);
+  THTMLDocument& document = Write(page);
+  for (int i = 0; i < 300 && !view_->PageLaidOut(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  RunEventLoop();
+  EXPECT_TRUE(view_->PageLaidOut());
+  EXPECT_EQ(document.Links().Length(), 60);
+  EXPECT_EQ(view_->toPlainText(), whole.toPlainText());
+  EXPECT_TRUE(render(*view_) == render(whole));
+}
+
+TEST_F(WebBrowserTest, ALongTableIsLaidOutInPartsThatShowItAsOneTable) {
+  std::string page = "<BODY BGCOLOR=\"#FFFFFF\"><TABLE BORDER=0 WIDTH=100% BGCOLOR=\"#EEEEEE\">";
+  for (int i = 0; i < 60; ++i)
+    page += "<TR><TD WIDTH=42>" + std::to_string(i) + "</TD><TD>text " + std::to_string(i) + "<BR>more</TD></TR>";
+  page += "</TABLE><P>after";
+  Write(page);
+  EXPECT_GT(view_->document()->rootFrame()->childFrames().size(), 10);
+  EXPECT_EQ(PageText().count('\n'), QString(view_->toPlainText()).count('\n') + 14);
+  TWebBrowser whole;
+  whole.SetLayoutInParts(false);
+  whole.resize(400, 300);
+  whole.show();
+  whole.Navigate("about:blank");
+  RunEventLoop();
+  whole.OleDocument().write(page);
+  EXPECT_EQ(whole.document()->rootFrame()->childFrames().size(), 1);
+  EXPECT_EQ(view_->toPlainText(), whole.toPlainText());
+  RunEventLoop();
+  EXPECT_TRUE(view_->viewport()->grab().toImage() == whole.viewport()->grab().toImage());
+}

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 
 #include "platform/gui/fonts.h"
@@ -176,6 +178,24 @@ TEST_F(MainWindowTest, GoShowsTheChapterAndScrollsItsVerseToTheTop) {
   Go(2, 300);
   EXPECT_EQ(ScrollPos(), before);
   EXPECT_EQ(changes, 1);
+}
+
+TEST_F(MainWindowTest, GoToTheLastVerseOfTheLongestChapterShowsItAtOnce) {
+  StartMain();
+  Go(2, 286);
+  EXPECT_EQ(SelectedIndex(), 3);
+  testsupport::SaveScreenshot(&Main(), "mainwindow_chapter2_verse286");
+  // The verse's link is in the view, the page scrolled to its end (too short below the verse for
+  // the link to come to the top), as the page laid out whole has it.
+  QTextCursor link = Main().Browser->document()->find("002.286");
+  ASSERT_FALSE(link.isNull());
+  link.setPosition(link.selectionStart());
+  const QRect at = Main().Browser->cursorRect(link);
+  EXPECT_GE(at.top(), 0);
+  EXPECT_LT(at.bottom(), Main().Browser->viewport()->height());
+  Pump(500);
+  EXPECT_TRUE(Main().Browser->PageLaidOut());
+  EXPECT_EQ(ScrollPos(), Main().Browser->verticalScrollBar()->maximum());
 }
 
 TEST_F(MainWindowTest, GoOutsideTheChaptersReachesTheTreeLimits) {

@@ -1,0 +1,215 @@
+#include "platform/browser/partedlayout.h"
+
+#include "platform/browser/tableparts.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTimer>
+#include <QTimerEvent>
+#include <cmath>
+
+namespace browser {
+
+namespace {
+
+// How long one turn of the background layout goes on laying out parts, in milliseconds; a turn
+// ends after the stretch that passes it.
+constexpr int kStepBudget = 20;
+// A turn that comes this soon (milliseconds) after the end of other work of the view's (the one
+// before, or the parse of the page) passes, so that turns do not follow one another at once.
+constexpr int kStepGap = 2;
+
+bool LaidOut(const QTextBlock& block) { return block.layout() && block.layout()->lineCount() > 0; }
+
+// (A cursor is not made for it: a cursor lays out the block it is placed in.)
+QTextBlock FirstBlock(const QTextTable& table) {
+  return table.document()->findBlock(table.cellAt(0, 0).firstPosition());
+}
+
+qreal Padding(const QTextTableCellFormat& cell, QTextFormat::Property side, const QTextTableFormat& table) {
+  return cell.hasProperty(side) ? cell.doubleProperty(side) : table.cellPadding();
+}
+
+// Where the table's columns stand, as the left edge and the width of each, read from the cells of
+// one of its rows (the last whose cells each take one column): the origin of a cell's first
+// laid-out block less the block's margins and the cell's padding, and the width of the block's
+// first line with them. Empty when no row serves.
+std::vector<qreal> ColumnEdges(QAbstractTextDocumentLayout& layout, QTextTable& table) {
+  const QTextTableFormat format = table.format();
+  for (int row = table.rows() - 1; row >= 0; --row) {
+    std::vector<qreal> edges;
+    for (int column = 0; column < table.columns(); ++column) {
+      const QTextTableCell cell = table.cellAt(row, column);
+      if (cell.row() != row || cell.column() != column || cell.rowSpan() != 1 || cell.columnSpan() != 1) break;
+      QTextBlock block = table.document()->findBlock(cell.firstPosition());
+      const int end = cell.lastPosition();
+      while (block.isValid() && block.position() <= end && !LaidOut(block)) block = block.next();
+      if (!block.isValid() || block.position() > end || block.textList()) break;
+      const QTextLayout* text = block.layout();
+      const QTextBlockFormat blockFormat = block.blockFormat();
+      if (blockFormat.textIndent() != 0 || blockFormat.indent() != 0) break;
+      const QRectF rect = layout.blockBoundingRect(block);
+      const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+      const qreal left = Padding(cellFormat, QTextFormat::TableCellLeftPadding, format);
+      const qreal right = Padding(cellFormat, QTextFormat::TableCellRightPadding, format);
+      const QTextLine line = text->lineAt(0);
+      const qreal origin = rect.x() - text->position().x();
+      edges.push_back(origin - left);
+      edges.push_back(text->position().x() + line.x() + line.width() + blockFormat.rightMargin() + left + right);
+    }
+    if (edges.size() == 2 * static_cast<size_t>(table.columns())) return edges;
+  }
+  return {};
+}
+
+bool Same(const std::vector<qreal>& a, const std::vector<qreal>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::abs(a[i] - b[i]) > 0.01) return false;
+  return true;
+}
+
+// The interval of the timer, when the event dispatcher knows it; -1 when it does not.
+int TimerInterval(QObject* object, int id) {
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(object->thread()))
+    for (const auto& timer : dispatcher->registeredTimers(object))
+      if (timer.timerId == id) return timer.interval;
+  return -1;
+}
+
+}  // namespace
+
+TPartedLayout::TPartedLayout(QTextDocument& document, const std::vector<int>& parts, std::function<void()> onMismatch)
+    : document_(document), onMismatch_(std::move(onMismatch)) {
+  sinceWork_.start();
+  const std::vector<QTextTable*> tables = TopLevelTables(document);
+  size_t at = 0;
+  for (int count : parts) {
+    if (count > 1 && at + static_cast<size_t>(count) <= tables.size()) {
+      TGroup group;
+      for (int p = 0; p < count; ++p) {
+        QTextTable* part = tables[at + static_cast<size_t>(p)];
+        group.parts.emplace_back(part);
+        if (p + 1 < count) seams_.push_back(part->lastPosition());
+      }
+      group.checked.assign(group.parts.size(), false);
+      groups_.push_back(std::move(group));
+    }
+    at += static_cast<size_t>(count);
+  }
+  document.documentLayout()->installEventFilter(this);
+}
+
+TPartedLayout::~TPartedLayout() {
+  if (QAbstractTextDocumentLayout* layout = document_.documentLayout()) layout->removeEventFilter(this);
+}
+
+QTextBlock TPartedLayout::FirstPartLeft() const {
+  for (const TGroup& group : groups_)
+    for (const auto& part : group.parts) {
+      if (!part) continue;
+      const QTextBlock block = FirstBlock(*part);
+      if (!LaidOut(block)) return block;
+    }
+  return {};
+}
+
+bool TPartedLayout::PartsLaidOut() const { return !FirstPartLeft().isValid(); }
+
+void TPartedLayout::Check() {
+  QAbstractTextDocumentLayout& layout = *document_.documentLayout();
+  for (TGroup& group : groups_) {
+    if (!group.checkable || group.parts.empty() || !group.parts[0]) continue;
+    if (group.columns.empty()) {
+      if (!LaidOut(FirstBlock(*group.parts[0]))) continue;
+      group.columns = ColumnEdges(layout, *group.parts[0]);
+      if (group.columns.empty()) {
+        // The first part's columns cannot be read: nothing to hold the others to.
+        mismatched_ = true;
+        break;
+      }
+    }
+    for (size_t p = 1; p < group.parts.size(); ++p) {
+      if (group.checked[p] || !group.parts[p] || !LaidOut(FirstBlock(*group.parts[p]))) continue;
+      group.checked[p] = true;
+      if (!Same(ColumnEdges(layout, *group.parts[p]), group.columns)) {
+        mismatched_ = true;
+        break;
+      }
+    }
+    if (mismatched_) break;
+  }
+  if (mismatched_ && !reported_ && onMismatch_) {
+    reported_ = true;
+    QTimer::singleShot(0, this, [this] { onMismatch_(); });
+  }
+}
+
+void TPartedLayout::LayOutRest() {
+  // What follows the last part; a short stretch once the parts are laid out.
+  document_.documentLayout()->blockBoundingRect(document_.lastBlock());
+}
+
+void TPartedLayout::LayOutTo(qreal y) {
+  QAbstractTextDocumentLayout& layout = *document_.documentLayout();
+  while (!mismatched_) {
+    const QTextBlock next = FirstPartLeft();
+    if (!next.isValid()) {
+      LayOutRest();
+      Check();
+      break;
+    }
+    // Laid out already when the part before the next begins below Y.
+    const QTextBlock before = next.previous();
+    if (before.isValid() && LaidOut(before) && layout.blockBoundingRect(before).top() > y) break;
+    const QRectF laid = layout.blockBoundingRect(next);
+    Check();
+    if (laid.top() > y) break;
+  }
+  sinceWork_.start();
+}
+
+void TPartedLayout::Step(int budget) {
+  QElapsedTimer clock;
+  clock.start();
+  QAbstractTextDocumentLayout& layout = *document_.documentLayout();
+  while (!mismatched_) {
+    const QTextBlock next = FirstPartLeft();
+    if (!next.isValid()) {
+      LayOutRest();
+      Check();
+      break;
+    }
+    layout.blockBoundingRect(next);
+    Check();
+    if (clock.elapsed() >= budget) break;
+  }
+  longestStep_ = std::max(longestStep_, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+}
+
+void TPartedLayout::Relaid() {
+  for (TGroup& group : groups_) {
+    group.columns.clear();
+    group.checked.assign(group.parts.size(), false);
+  }
+}
+
+bool TPartedLayout::eventFilter(QObject* watched, QEvent* event) {
+  // The layout's lazy-layout timer runs every few milliseconds, its timer for the page's size
+  // once at once: only the first is taken over, while there are parts left.
+  if (event->type() == QEvent::Timer && !mismatched_ &&
+      TimerInterval(watched, static_cast<QTimerEvent*>(event)->timerId()) > 0 && !PartsLaidOut()) {
+    if (sinceWork_.elapsed() >= kStepGap) {
+      Step(kStepBudget);
+      sinceWork_.start();
+    }
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace browser
