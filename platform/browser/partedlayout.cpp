@@ -149,26 +149,28 @@ void TPartedLayout::Check() {
   }
 }
 
-void TPartedLayout::LayOutRest() {
-  // What follows the last part; a short stretch once the parts are laid out.
-  document_.documentLayout()->blockBoundingRect(document_.lastBlock());
+std::optional<QRectF> TPartedLayout::LayOutNextPart() {
+  const QTextBlock next = FirstPartLeft();
+  if (!next.isValid()) {
+    // What follows the last part; a short stretch once the parts are laid out.
+    document_.documentLayout()->blockBoundingRect(document_.lastBlock());
+    Check();
+    return std::nullopt;
+  }
+  const QRectF laid = document_.documentLayout()->blockBoundingRect(next);
+  Check();
+  return laid;
 }
 
 void TPartedLayout::LayOutTo(qreal y) {
   QAbstractTextDocumentLayout& layout = *document_.documentLayout();
   while (!mismatched_) {
     const QTextBlock next = FirstPartLeft();
-    if (!next.isValid()) {
-      LayOutRest();
-      Check();
-      break;
-    }
     // Laid out already when the part before the next begins below Y.
-    const QTextBlock before = next.previous();
+    const QTextBlock before = next.isValid() ? next.previous() : QTextBlock();
     if (before.isValid() && LaidOut(before) && layout.blockBoundingRect(before).top() > y) break;
-    const QRectF laid = layout.blockBoundingRect(next);
-    Check();
-    if (laid.top() > y) break;
+    const std::optional<QRectF> laid = LayOutNextPart();
+    if (!laid || laid->top() > y) break;
   }
   sinceWork_.start();
 }
@@ -176,17 +178,8 @@ void TPartedLayout::LayOutTo(qreal y) {
 void TPartedLayout::Step(int budget) {
   QElapsedTimer clock;
   clock.start();
-  QAbstractTextDocumentLayout& layout = *document_.documentLayout();
   while (!mismatched_) {
-    const QTextBlock next = FirstPartLeft();
-    if (!next.isValid()) {
-      LayOutRest();
-      Check();
-      break;
-    }
-    layout.blockBoundingRect(next);
-    Check();
-    if (clock.elapsed() >= budget) break;
+    if (!LayOutNextPart() || clock.elapsed() >= budget) break;
   }
   longestStep_ = std::max(longestStep_, static_cast<double>(clock.nsecsElapsed()) / 1e6);
 }

@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextTable>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QTextDocument;
@@ -64,7 +65,9 @@ class TPartedLayout : public QObject {
   };
   // The first part not laid out, as its first cell's block; invalid when all are.
   QTextBlock FirstPartLeft() const;
-  void LayOutRest();
+  // Lays out the first part not laid out and checks it, giving its rectangle; when all are laid
+  // out, lays out what follows them and gives nothing.
+  std::optional<QRectF> LayOutNextPart();
 
   QTextDocument& document_;
   std::vector<TGroup> groups_;

@@ -48,6 +48,17 @@ class WebBrowserTest : public ::testing::Test {
   static void RunEventLoop() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
+  // A view of the fixture's size that lays every table out in one piece, showing HTML.
+  static std::unique_ptr<TWebBrowser> OneTableView(const std::string& html) {
+    auto view = std::make_unique<TWebBrowser>();
+    view->SetLayoutInParts(false);
+    view->resize(400, 300);
+    view->show();
+    view->Navigate("about:blank");
+    RunEventLoop();
+    view->OleDocument().write(html);
+    return view;
+  }
   // Navigates to the blank page and writes HTML into it.
   THTMLDocument& Write(const std::string& html) {
     if (!view_->Document()) {
@@ -413,13 +424,8 @@ TEST_F(WebBrowserTest, ALongTableInPartsLooksAsTheOneTableEvenWhenARowIsWiderTha
     view.viewport()->render(&image);
     return image;
   };
-  TWebBrowser whole;
-  whole.SetLayoutInParts(false);
-  whole.resize(400, 300);
-  whole.show();
-  whole.Navigate("about:blank");
-  RunEventLoop();
-  whole.OleDocument().write(page);
+  const std::unique_ptr<TWebBrowser> one = OneTableView(page);
+  TWebBrowser& whole = *one;
   THTMLDocument& document = Write(page);
   for (int i = 0; i < 300 && !view_->PageLaidOut(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
   RunEventLoop();
@@ -437,13 +443,8 @@ TEST_F(WebBrowserTest, ALongTableIsLaidOutInPartsThatShowItAsOneTable) {
   Write(page);
   EXPECT_GT(view_->document()->rootFrame()->childFrames().size(), 10);
   EXPECT_EQ(PageText().count('\n'), QString(view_->toPlainText()).count('\n') + 14);
-  TWebBrowser whole;
-  whole.SetLayoutInParts(false);
-  whole.resize(400, 300);
-  whole.show();
-  whole.Navigate("about:blank");
-  RunEventLoop();
-  whole.OleDocument().write(page);
+  const std::unique_ptr<TWebBrowser> one = OneTableView(page);
+  TWebBrowser& whole = *one;
   EXPECT_EQ(whole.document()->rootFrame()->childFrames().size(), 1);
   EXPECT_EQ(view_->toPlainText(), whole.toPlainText());
   RunEventLoop();
