@@ -88,9 +88,10 @@ void TNMHTTP::Get(const std::string& url) {
     }
     body += reply->read(available);
   };
-  QObject::connect(reply.get(), &QNetworkReply::readyRead, take);
+  const auto taking = QObject::connect(reply.get(), &QNetworkReply::readyRead, take);
   // Only the last address's reply counts.
-  QObject::connect(reply.get(), &QNetworkReply::redirected, [&] { body.clear(); });
+  const auto redirecting =
+      QObject::connect(reply.get(), &QNetworkReply::redirected, [&] { body.clear(); });
 
   if (!reply->isFinished()) {
     QEventLoop wait;
@@ -107,6 +108,9 @@ void TNMHTTP::Get(const std::string& url) {
       fail("The request was ended: the program is ending");
     }
   }
+  // The handlers above refer to this call's locals: none of them may run once it has returned.
+  QObject::disconnect(taking);
+  QObject::disconnect(redirecting);
   take();
   if (!failure.empty()) throw EHttpError(failure);
 

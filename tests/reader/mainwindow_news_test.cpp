@@ -136,7 +136,12 @@ TEST_F(MainWindowNewsTest, EveryWayOfEndingEndsARequestThatNeverEndsAndSavesTheS
       events.push_back("update returned");
     });
     auto answers = std::make_unique<testsupport::DialogAnswerer>(gui::mrYes);
-    QTimer::singleShot(600, frmMain, [&] {
+    // Once the news have begun to arrive, the program is ended.
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, frmMain, [&] {
+      if (service.NewsSent() == 0) return;
+      poll.stop();
       events.push_back(way);
       newsBeforeEnd = service.NewsSent();
       QFile::remove(QString::fromStdString(settingsFile));
@@ -147,7 +152,14 @@ TEST_F(MainWindowNewsTest, EveryWayOfEndingEndsARequestThatNeverEndsAndSavesTheS
         EXPECT_TRUE(frmMain->EndSessionQuery->Query());
       }
     });
+    poll.start();
+    // Should nothing arrive, the test ends all the same.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { app_->Terminate(); });
+    guard.start(20000);
     app_->Run();
+    guard.stop();
     // The end came while the update waited for the news, which were arriving.
     EXPECT_EQ(events, (std::vector<std::string>{way, "update returned"}));
     EXPECT_GT(newsBeforeEnd, 0) << way;
