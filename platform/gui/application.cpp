@@ -86,6 +86,16 @@ void TApplication::Terminate() {
 
 void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+bool TApplication::RunWait(QEventLoop& loop) {
+  // A loop quit before it runs would run on regardless: a terminate asked for earlier is seen
+  // here instead.
+  if (terminated_) return false;
+  const auto connection = connect(this, &TApplication::terminating, &loop, &QEventLoop::quit);
+  loop.exec();
+  disconnect(connection);
+  return !terminated_;
+}
+
 void TApplication::SetHintColor(TColor color) {
   hintColor_ = color;
   QPalette p = QToolTip::palette();

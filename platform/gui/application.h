@@ -64,12 +64,19 @@ class TApplication : public QObject {
   // the pending messages once and then returns. Without a main form, or when the main form's
   // OnCreate raised, Run returns at once.
   void Run();
-  // Asks the loop (and any modal form's loop) to end.
+  // Asks the loop to end, and with it every loop that waits inside it: a modal form's loop
+  // and each wait run by RunWait (a request of the HTTP client), so that the handler that waits
+  // goes on, returns, and the program can end.
   void Terminate();
   bool Terminated() const { return terminated_; }
   bool Running() const { return running_; }
   // Handles every pending message and returns.
   void ProcessMessages();
+  // Runs LOOP, a nested message loop for a wait of a handler, until LOOP is quit or the
+  // application is told to terminate. Returns false when the application has been told to
+  // terminate, before the wait (the loop then does not run at all) or during it; the waiting
+  // code then gives up what it waited for.
+  bool RunWait(QEventLoop& loop);
 
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool value) { showHint_ = value; }
@@ -87,7 +94,7 @@ class TApplication : public QObject {
   void ShowException(const std::string& message);
 
  signals:
-  // Emitted by Terminate; modal forms end their loops on it.
+  // Emitted by Terminate; modal forms and RunWait end their loops on it.
   void terminating();
 
  private:

@@ -9,7 +9,8 @@
 namespace inet {
 
 // Raised for a request that got no complete reply (refused, unknown host, time-out, a reply cut
-// short). An HTTP error status is a complete reply, never this error.
+// short, a reply over the size limit, the program ending). An HTTP error status is a complete
+// reply, never this error.
 class EHttpError : public rtl::Exception {
  public:
   using rtl::Exception::Exception;
@@ -20,6 +21,9 @@ class EHttpError : public rtl::Exception {
 // from one request to the next.
 class TNMHTTP {
  public:
+  static constexpr int64_t DefaultMaxReplySize = 1024 * 1024;  // 1 MiB
+  static constexpr int32_t DefaultRequestTimeOut = 30000;      // 30 s
+
   // Proxy host; empty means a direct connection (the system's proxy settings are not used).
   // With a proxy host, a port outside 1..65535 makes Get raise EHttpError.
   const std::string& Proxy() const { return proxy_; }
@@ -33,9 +37,23 @@ class TNMHTTP {
   int32_t TimeOut() const { return timeOut_; }
   void SetTimeOut(int32_t ms) { timeOut_ = ms; }
 
+  // Longest time in milliseconds for the whole request, from its start to the last byte of the
+  // reply, redirects included, however steadily the reply arrives; a request that lasts longer
+  // ends with EHttpError. 0 gives no such limit.
+  int32_t RequestTimeOut() const { return requestTimeOut_; }
+  void SetRequestTimeOut(int32_t ms) { requestTimeOut_ = ms; }
+
+  // Most bytes of a reply's body (as delivered, after any content decoding) that Get takes; the
+  // reading stops as soon as a reply holds more, and the request ends with EHttpError. The
+  // client never holds much more than this, however much the server sends. 0 gives no limit.
+  int64_t MaxReplySize() const { return maxReplySize_; }
+  void SetMaxReplySize(int64_t bytes) { maxReplySize_ = bytes; }
+
   // GETs the address, following redirects, and returns once the reply of the last address has
   // been read completely. Raises EHttpError when no complete reply came; Body and Header are
-  // then empty.
+  // then empty. While it waits the calling thread handles its messages; when the application
+  // is told to terminate (gui::TApplication::Terminate) the wait ends at once and the request
+  // fails, and a Get begun after that fails without asking anything.
   void Get(const std::string& url);
 
   // The reply's body as received.
@@ -47,6 +65,8 @@ class TNMHTTP {
   std::string proxy_;
   int32_t proxyPort_ = 0;
   int32_t timeOut_ = 0;
+  int32_t requestTimeOut_ = DefaultRequestTimeOut;
+  int64_t maxReplySize_ = DefaultMaxReplySize;
   std::string body_;
   std::string header_;
 };

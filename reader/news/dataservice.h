@@ -16,6 +16,7 @@ std::string SitesScriptURL();
 // True when Line, trimmed, is the marker in any letter case.
 bool IsDataServiceMarker(const std::string& Line);
 
-// The presence probe: one GET of the sites script (no proxy, each wait at most 2500 ms). True
-// when any reply came, whatever its status; False when the request failed.
+// The presence probe: one GET of the sites script (no proxy, each wait at most 2500 ms, and the
+// client's limits of 30 s for the whole request and 1 MiB for the reply). True when any reply
+// came, whatever its status; False when the request failed.
 bool IsOnline();

@@ -100,6 +100,17 @@ TEST_F(HttpGetTest, SilentServerFailsAfterTheTimeOutWhileTimersFire) {
   EXPECT_EQ(header, "");
 }
 
+// The client's limit on the reply: a reply over 1 MiB is no reply.
+TEST_F(HttpGetTest, AReplyOverTheClientsSizeLimitFailsWithEmptyBodyAndHeader) {
+  server.Reply("/big", 200, "OK", std::string(1024 * 1024 + 1, 'a'));
+  server.Reply("/full", 200, "OK", std::string(1024 * 1024, 'a'));
+  EXPECT_EQ(Get(server.Url("/big")), hcFailed);
+  EXPECT_EQ(body, "");
+  EXPECT_EQ(header, "");
+  EXPECT_EQ(Get(server.Url("/full")), hcOK);
+  EXPECT_EQ(body.size(), 1024u * 1024u);
+}
+
 TEST_F(HttpGetTest, ProxyPortIsTheIntegerGivenElse8080) {
   server.Reply("http://news.brevanor.example/sites.php", 200, "OK", "through the proxy");
   const std::string port = std::to_string(server.Port());

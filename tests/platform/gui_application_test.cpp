@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QTimer>
 #include <QWindow>
 #include <string>
@@ -218,4 +219,41 @@ TEST(Application, ClosingTheMainFormEndsTheLoop) {
   EXPECT_TRUE(RunEndsByItself(app));
   EXPECT_TRUE(app.Terminated());
   EXPECT_FALSE(main->isVisible());
+}
+
+TEST(Application, RunWaitEndsWithItsLoopOrWithTerminate) {
+  gui::TApplication app;
+  {
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    EXPECT_TRUE(app.RunWait(loop));
+  }
+  // Two waits, one inside the other: Terminate ends both, the inner one first.
+  std::vector<std::string> ended;
+  QEventLoop outer;
+  QTimer::singleShot(10, &outer, [&] {
+    QEventLoop inner;
+    QTimer::singleShot(10, &inner, [&] { app.Terminate(); });
+    ended.push_back(app.RunWait(inner) ? "inner quit" : "inner terminated");
+  });
+  bool watchdogFired = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    watchdogFired = true;
+    outer.quit();
+  });
+  watchdog.start(2000);
+  ended.push_back(app.RunWait(outer) ? "outer quit" : "outer terminated");
+  EXPECT_FALSE(watchdogFired);
+  EXPECT_EQ(ended, (std::vector<std::string>{"inner terminated", "outer terminated"}));
+  // Once terminated, a wait does not begin.
+  QEventLoop later;
+  QTimer::singleShot(0, &later, [&] {
+    ended.push_back("later ran");
+    later.quit();
+  });
+  EXPECT_FALSE(app.RunWait(later));
+  EXPECT_EQ(ended.size(), 2u);
+  watchdog.stop();
 }

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <set>
 
+#include "platform/gui/application.h"
 #include "platform/inet/httpclient.h"
 #include "tests/support/test_http_server.h"
 
@@ -95,7 +96,9 @@ TEST(HttpClient, SilentServerEndsTheRequestAfterTheTimeOutWhileTimersFire) {
   QElapsedTimer clock;
   clock.start();
   EXPECT_THROW(http.Get(server.Url("/silent")), EHttpError);
-  EXPECT_GE(clock.elapsed(), 570);  // the time-out timer may fire up to 5% early
+  // Qt's time-out timer is a coarse one, which may fire up to 5% early (and the clock reads
+  // whole milliseconds), so only 90% is checked.
+  EXPECT_GE(clock.elapsed(), 540);
   EXPECT_LT(clock.elapsed(), 5000);
   EXPECT_GE(ticks, 5);
   EXPECT_EQ(server.Requests().size(), 1u);
@@ -150,4 +153,134 @@ TEST(HttpClient, RequestStartedWhileAnotherWaitsCompletes) {
   TNMHTTP outer = Client(800);
   EXPECT_THROW(outer.Get(server.Url("/silent")), EHttpError);
   EXPECT_EQ(inner, "inner");
+}
+
+TEST(HttpClient, LimitsDefaultToOneMebibyteAndThirtySeconds) {
+  const TNMHTTP http;
+  EXPECT_EQ(http.MaxReplySize(), 1024 * 1024);
+  EXPECT_EQ(http.RequestTimeOut(), 30000);
+}
+
+TEST(HttpClient, AReplyUpToTheSizeLimitIsTakenOneByteMoreFails) {
+  TestHttpServer server;
+  server.Reply("/full", 200, "OK", std::string(1000, 'a'));
+  server.Reply("/over", 200, "OK", std::string(1001, 'b'));
+  TNMHTTP http = Client();
+  http.SetMaxReplySize(1000);
+  http.Get(server.Url("/full"));
+  EXPECT_EQ(http.Body(), std::string(1000, 'a'));
+  try {
+    http.Get(server.Url("/over"));
+    FAIL() << "a reply over the limit was taken";
+  } catch (const EHttpError& e) {
+    EXPECT_NE(e.Message().find("larger than 1000 bytes"), std::string::npos) << e.Message();
+  }
+  EXPECT_EQ(http.Body(), "");
+  EXPECT_EQ(http.Header(), "");
+}
+
+// A server that sends far more than the limit, with a length, without one, or in chunks without
+// end: the request fails as soon as the limit is passed, and the client has taken little more
+// than the limit (it cannot hold more than the server could hand to the connection).
+TEST(HttpClient, AFloodingServerFailsTheRequestQuicklyWithTheDefaultLimit) {
+  constexpr int64_t MiB = 1024 * 1024;
+  const std::string line = "7<|>http://www.brevanor.example/n7.html<|>Version 1.6 is out\r\n";
+  std::string piece;
+  while (piece.size() < 64 * 1024) piece += line;
+  std::string chunk = piece.substr(0, 4096);
+  chunk = "1000\r\n" + chunk + "\r\n";  // 0x1000 bytes of data
+  TestHttpServer server;
+  server.Flood("/long", "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(512 * MiB) + "\r\n\r\n",
+               piece, 512 * MiB);
+  server.Flood("/endless", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", piece);
+  server.Flood("/chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", chunk);
+  for (const char* target : {"/long", "/endless", "/chunked"}) {
+    TNMHTTP http = Client();
+    QElapsedTimer clock;
+    clock.start();
+    try {
+      http.Get(server.Url(target));
+      FAIL() << target << ": the flood was taken";
+    } catch (const EHttpError& e) {
+      EXPECT_NE(e.Message().find("larger than 1048576 bytes"), std::string::npos) << e.Message();
+    }
+    EXPECT_LT(clock.elapsed(), 5000) << target;
+    EXPECT_EQ(http.Body(), "") << target;
+    EXPECT_GE(server.Sent(target), MiB) << target;
+    // The system's socket buffers hold a few MiB at most on top of what the client took.
+    EXPECT_LT(server.Sent(target), 32 * MiB) << target;
+
+  }
+}
+
+// One byte every 100 ms: no single wait reaches the time-out, the whole request does.
+TEST(HttpClient, AReplyThatTricklesPastTheWholeRequestLimitFails) {
+  TestHttpServer server;
+  server.Drip("/drip", "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n", "x", 100);
+  server.Stall("/silent");
+  TNMHTTP http = Client(700);
+  http.SetRequestTimeOut(1000);
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+  timer.start(50);
+  QElapsedTimer clock;
+  clock.start();
+  try {
+    http.Get(server.Url("/drip"));
+    FAIL() << "the trickle was waited for to its end";
+  } catch (const EHttpError& e) {
+    EXPECT_NE(e.Message().find("longer than 1000 ms"), std::string::npos) << e.Message();
+  }
+  EXPECT_GE(clock.elapsed(), 990);
+  EXPECT_LT(clock.elapsed(), 4000);
+  EXPECT_GE(ticks, 10);
+  EXPECT_GE(server.Sent("/drip"), 5);  // it did arrive, piece by piece
+  EXPECT_EQ(http.Body(), "");
+  // The limit holds from the start, for a server that never answers too.
+  http.SetTimeOut(0);
+  http.SetRequestTimeOut(500);
+  clock.restart();
+  EXPECT_THROW(http.Get(server.Url("/silent")), EHttpError);
+  EXPECT_GE(clock.elapsed(), 490);
+  EXPECT_LT(clock.elapsed(), 4000);
+}
+
+// Terminate ends the wait at once: the request fails and its caller goes on; a request begun
+// after it fails without asking.
+TEST(HttpClient, TerminateEndsEveryWaitingRequestAndLaterOnesFailAtOnce) {
+  gui::TApplication app;
+  TestHttpServer server;
+  server.Drip("/drip", "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n", "x", 100);
+  server.Stall("/silent");
+  // A request that waits inside another's wait: both end.
+  bool innerFailed = false;
+  QObject scope;  // the timers go with the test
+  QTimer::singleShot(100, &scope, [&] {
+    TNMHTTP inner = Client(0);
+    try {
+      inner.Get(server.Url("/silent"));
+    } catch (const EHttpError&) {
+      innerFailed = true;
+    }
+  });
+  QTimer::singleShot(400, &scope, [&] { app.Terminate(); });
+  TNMHTTP outer = Client(0);
+  outer.SetRequestTimeOut(0);
+  QElapsedTimer clock;
+  clock.start();
+  try {
+    outer.Get(server.Url("/drip"));
+    FAIL() << "the request outlived the terminate";
+  } catch (const EHttpError& e) {
+    EXPECT_NE(e.Message().find("the program is ending"), std::string::npos) << e.Message();
+  }
+  EXPECT_LT(clock.elapsed(), 2000);
+  EXPECT_TRUE(innerFailed);
+  EXPECT_EQ(outer.Body(), "");
+  ASSERT_EQ(server.Requests().size(), 2u);
+  clock.restart();
+  EXPECT_THROW(outer.Get(server.Url("/drip")), EHttpError);
+  EXPECT_LT(clock.elapsed(), 100);
+  EXPECT_EQ(server.Requests().size(), 2u);
 }

@@ -1,11 +1,14 @@
 // The main window and the news window: the settings it hands over, the start-up choice it
 // stores, the menu command and the probe at the start-up timer.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 #include <cstdlib>
 
 #include "library/controls/mavtreeview.h"
 #include "library/controls/schemepanel.h"
+#include "platform/winapi/endsession.h"
 #include "reader/colorschemes.h"
 #include "reader/mainwindow.h"
 #include "reader/news/dataservice.h"
@@ -27,13 +30,19 @@ class LocalDataService {
     const std::string news = std::string(DataServiceMarker) + "\r\nhttp://www.brevanor.example/news.html\r\n" +
                              "7<|>http://www.brevanor.example/n7.html<|>Version 1.6 is out\r\n";
     server_.Reply("/cgi-bin/ZarvikDirect.cgi", 200, "OK", sites);
-    server_.Reply("/cgi-bin/ZarvikNewsBlock.cgi?N=3", 200, "OK", news);
+    server_.Reply(NewsTarget, 200, "OK", news);
     setenv("BREVANOR_DATA_SERVICE_HOST", ("127.0.0.1:" + std::to_string(server_.Port())).c_str(), 1);
   }
   ~LocalDataService() { unsetenv("BREVANOR_DATA_SERVICE_HOST"); }
   const std::vector<std::string>& Requests() const { return server_.Requests(); }
+  // From now on the news come one byte every 100 ms, without end.
+  void TrickleNews() {
+    server_.Drip(NewsTarget, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", "x", 100);
+  }
+  int64_t NewsSent() const { return server_.Sent(NewsTarget); }
 
  private:
+  static constexpr const char* NewsTarget = "/cgi-bin/ZarvikNewsBlock.cgi?N=3";
   testsupport::TestHttpServer server_;
 };
 
@@ -104,6 +113,70 @@ TEST_F(MainWindowNewsTest, TheStartUpTimerShowsAndFillsTheNewsWindowOnlyWhenSetA
     }
     // The next case starts afresh.
     TearDown();
+    SetUp();
+  }
+}
+
+// The news window shown at start-up waits for news that come one byte at a time and never end.
+// Exit, closing the main window and a Yes to the end of the session each end that request at
+// once: the update goes on and returns, the loop ends and the settings are saved.
+TEST_F(MainWindowNewsTest, EveryWayOfEndingEndsARequestThatNeverEndsAndSavesTheSettings) {
+  const std::string settingsFile = testsupport::SettingsFilePath();
+  for (const std::string way : {"Exit", "close", "end of session"}) {
+    LocalDataService service;
+    service.TrickleNews();
+    StoreSettings(true);
+    StartMain();
+    std::vector<std::string> events;
+    int64_t newsBeforeEnd = -1;
+    QElapsedTimer sinceEnd;
+    // The start-up timer: the probe answers, the window is shown and its update waits.
+    QTimer::singleShot(0, frmMain, [&] {
+      frmMain->tmrStartUpTimer(frmMain->tmrStartUp);
+      events.push_back("update returned");
+    });
+    auto answers = std::make_unique<testsupport::DialogAnswerer>(gui::mrYes);
+    // Once the news have begun to arrive, the program is ended.
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, frmMain, [&] {
+      if (service.NewsSent() == 0) return;
+      poll.stop();
+      events.push_back(way);
+      newsBeforeEnd = service.NewsSent();
+      QFile::remove(QString::fromStdString(settingsFile));
+      sinceEnd.start();
+      if (way == "Exit") frmMain->mnuExit->trigger();
+      if (way == "close") frmMain->Close();
+      if (way == "end of session") {
+        EXPECT_TRUE(frmMain->EndSessionQuery->Query());
+      }
+    });
+    poll.start();
+    // Should nothing arrive, the test ends all the same.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { app_->Terminate(); });
+    guard.start(20000);
+    app_->Run();
+    guard.stop();
+    // The end came while the update waited for the news, which were arriving.
+    EXPECT_EQ(events, (std::vector<std::string>{way, "update returned"}));
+    EXPECT_GT(newsBeforeEnd, 0) << way;
+    EXPECT_LT(sinceEnd.elapsed(), 2000) << way;
+    EXPECT_TRUE(app_->Terminated()) << way;
+    // The update ended as without a reply, and asked for nothing after the news.
+    EXPECT_TRUE(frmNews->isVisible()) << way;
+    EXPECT_EQ(frmNews->trvNews->Count(), 1) << way;
+    if (frmNews->trvNews->Count() == 1) {
+      EXPECT_EQ(frmNews->trvNews->Items(0)->Text(), "Internet connection unavailable") << way;
+    }
+    EXPECT_EQ(service.Requests().size(), 2u) << way;  // the probe and the news
+    answers.reset();
+    // The windows go with the application, and the main window saves the settings as it goes.
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(settingsFile))) << way;
+    TearDown();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(settingsFile))) << way;
     SetUp();
   }
 }

@@ -151,6 +151,27 @@ TEST_F(NewsManagerTest, AStalledServerEndsTheFetchAfterTheTimeOutWhileTimersRun)
   EXPECT_TRUE(manager.NewsItems().empty());
 }
 
+// A service that sends news lines without end, or a reply of more than 1 MiB: the request fails
+// soon, nothing of it is kept, and the tree shows what it shows when no reply came.
+TEST_F(NewsManagerTest, AFloodOfLinesFailsLikeNoReplyAndIsNotKept) {
+  std::string lines;
+  while (lines.size() < 64 * 1024) lines += "7<|>http://news.example/7.htm<|>Version 1.6 released\r\n";
+  server.Flood(NewsPath + "?N=3", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + Marker + "\r\nall.htm\r\n",
+               lines);
+  ServeSites(Marker + "\r\nsites.htm\r\n" + std::string(1024 * 1024, '\n'));
+  QElapsedTimer clock;
+  clock.start();
+  Update();
+  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_EQ(manager.LastStatus(), hcFailed);
+  EXPECT_FALSE(manager.BadResponse());
+  EXPECT_TRUE(manager.NewsItems().empty());
+  EXPECT_TRUE(manager.SiteItems().empty());
+  EXPECT_EQ(manager.NewsPageURL(), "");
+  EXPECT_EQ(TreeLines(), (Lines{"Internet connection unavailable 0 3"}));
+  EXPECT_LT(server.Sent(NewsPath + "?N=3"), 32 * 1024 * 1024);
+}
+
 TEST_F(NewsManagerTest, AShortReplyFailsWithTheMissingIndexAndKeepsWhatWasRead) {
   struct Case {
     std::string body;

@@ -57,6 +57,26 @@ void TestHttpServer::Trickle(const std::string& target, std::vector<std::string>
 
 void TestHttpServer::Stall(const std::string& target) { routes_[target] = Route{}; }
 
+void TestHttpServer::Drip(const std::string& target, const std::string& head,
+                          const std::string& piece, int intervalMs) {
+  Route route{{head, piece}, intervalMs};
+  route.repeatLast = true;
+  routes_[target] = std::move(route);
+}
+
+void TestHttpServer::Flood(const std::string& target, const std::string& head,
+                           const std::string& piece, int64_t bytes) {
+  Route route{{head, piece}, 0};
+  route.flood = true;
+  route.floodBytes = bytes;
+  routes_[target] = std::move(route);
+}
+
+int64_t TestHttpServer::Sent(const std::string& target) const {
+  const auto found = sent_.find(target);
+  return found == sent_.end() ? 0 : found->second;
+}
+
 std::string TestHttpServer::Url(const std::string& target) const {
   return "http://127.0.0.1:" + std::to_string(Port()) + target;
 }
@@ -96,19 +116,49 @@ void TestHttpServer::Serve(QTcpSocket* socket, const std::string& requestLine) {
   }
   const Route route = found->second;
   if (route.pieces.empty()) return;  // stalls: keeps the connection open and says nothing
-  // Writes piece I, then schedules the next one; the last one closes the connection.
+  QObject::connect(socket, &QTcpSocket::bytesWritten, socket,
+                   [this, target](qint64 written) { sent_[target] += written; });
+  if (route.flood) {
+    ServeFlood(socket, route);
+    return;
+  }
+  // Writes piece I, then schedules the next one; the last one closes the connection unless it
+  // is repeated without end.
   auto step = std::make_shared<std::function<void(size_t)>>();
   QPointer<QTcpSocket> guarded(socket);
   *step = [guarded, route, self = std::weak_ptr(step)](size_t i) {
-    if (!guarded) return;
+    if (!guarded || guarded->state() != QAbstractSocket::ConnectedState) return;
     guarded->write(QByteArray::fromStdString(route.pieces[i]));
-    if (i + 1 == route.pieces.size()) {
+    const bool last = i + 1 == route.pieces.size();
+    if (last && !route.repeatLast) {
       guarded->disconnectFromHost();
       return;
     }
-    QTimer::singleShot(route.intervalMs, guarded, [next = self.lock(), i] { (*next)(i + 1); });
+    const size_t next = last ? i : i + 1;
+    QTimer::singleShot(route.intervalMs, guarded, [again = self.lock(), next] { (*again)(next); });
   };
   (*step)(0);
+}
+
+void TestHttpServer::ServeFlood(QTcpSocket* socket, const Route& route) {
+  // Only this much waits in the socket's own buffer; more is written as the system takes it.
+  constexpr qint64 Queue = 256 * 1024;
+  const QByteArray piece = QByteArray::fromStdString(route.pieces[1]);
+  auto left = std::make_shared<int64_t>(route.floodBytes);
+  const bool endless = route.floodBytes <= 0;
+  QPointer<QTcpSocket> guarded(socket);
+  auto fill = [guarded, piece, left, endless] {
+    if (!guarded || guarded->state() != QAbstractSocket::ConnectedState) return;
+    while (guarded->bytesToWrite() < Queue && (endless || *left > 0)) {
+      const QByteArray part = endless || *left >= piece.size() ? piece : piece.left(*left);
+      guarded->write(part);
+      if (!endless) *left -= part.size();
+    }
+    if (!endless && *left <= 0) guarded->disconnectFromHost();
+  };
+  socket->write(QByteArray::fromStdString(route.pieces[0]));
+  QObject::connect(socket, &QTcpSocket::bytesWritten, socket, fill);
+  fill();
 }
 
 }  // namespace testsupport

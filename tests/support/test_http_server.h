@@ -25,11 +25,21 @@ class TestHttpServer {
   void Trickle(const std::string& target, std::vector<std::string> pieces, int intervalMs);
   // Accepts the request and never answers it.
   void Stall(const std::string& target);
+  // Writes Head at once, then Piece every IntervalMs without end, until the client goes.
+  void Drip(const std::string& target, const std::string& head, const std::string& piece,
+            int intervalMs);
+  // Writes Head, then Piece over and over as fast as the client takes it (only a little is
+  // ever held in the server's own buffer), until Bytes bytes of pieces have gone, then closes;
+  // Bytes 0 goes on until the client goes.
+  void Flood(const std::string& target, const std::string& head, const std::string& piece,
+             int64_t bytes = 0);
 
   uint16_t Port() const { return server_.serverPort(); }
   std::string Url(const std::string& target) const;
   // Request lines received so far, in order.
   const std::vector<std::string>& Requests() const { return requests_; }
+  // Bytes handed to the connections (to the system) so far for requests of Target.
+  int64_t Sent(const std::string& target) const;
 
   // A port on 127.0.0.1 that nothing listens on. The port stays held (bound, not listening)
   // until the process ends, so no other test process can start a server on it meanwhile.
@@ -39,11 +49,18 @@ class TestHttpServer {
   struct Route {
     std::vector<std::string> pieces;
     int intervalMs = 0;
+    // Drip: the last piece again and again, IntervalMs apart, without end.
+    bool repeatLast = false;
+    // Flood: the last piece as fast as it goes, FloodBytes of it (0: without end).
+    bool flood = false;
+    int64_t floodBytes = 0;
   };
   void Serve(class QTcpSocket* socket, const std::string& requestLine);
+  void ServeFlood(class QTcpSocket* socket, const Route& route);
 
   QTcpServer server_;
   std::map<std::string, Route> routes_;
+  std::map<std::string, int64_t> sent_;
   std::vector<std::string> requests_;
 };
 
