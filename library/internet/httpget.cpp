@@ -9,6 +9,9 @@ namespace {
 
 constexpr int32_t DefaultProxyPort = 8080;
 constexpr int32_t WaitTimeOut = 2500;
+// The service's replies are a few hundred bytes, and every line of one can become an entry of
+// the news window: a reply far larger than any real one is taken as no reply at all.
+constexpr int64_t MaxReplySize = 64 * 1024;
 
 // The integer of a text that IsInteger accepted, read after the same trimming.
 int32_t IntegerOf(const std::string& S) {
@@ -32,6 +35,7 @@ THttpCode HttpGet(const std::string& URL, const std::string& ProxyHost,
     if (!ProxyPort.empty() && IsInteger(ProxyPort)) http.SetProxyPort(IntegerOf(ProxyPort));
   }
   http.SetTimeOut(WaitTimeOut);
+  http.SetMaxReplySize(MaxReplySize);
   try {
     http.Get(URL);
   } catch (const std::exception&) {

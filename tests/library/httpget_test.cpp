@@ -100,15 +100,15 @@ TEST_F(HttpGetTest, SilentServerFailsAfterTheTimeOutWhileTimersFire) {
   EXPECT_EQ(header, "");
 }
 
-// The client's limit on the reply: a reply over 1 MiB is no reply.
-TEST_F(HttpGetTest, AReplyOverTheClientsSizeLimitFailsWithEmptyBodyAndHeader) {
-  server.Reply("/big", 200, "OK", std::string(1024 * 1024 + 1, 'a'));
-  server.Reply("/full", 200, "OK", std::string(1024 * 1024, 'a'));
+// A reply over 64 KiB is no reply.
+TEST_F(HttpGetTest, AReplyOverTheSizeLimitFailsWithEmptyBodyAndHeader) {
+  server.Reply("/big", 200, "OK", std::string(64 * 1024 + 1, 'a'));
+  server.Reply("/full", 200, "OK", std::string(64 * 1024, 'a'));
   EXPECT_EQ(Get(server.Url("/big")), hcFailed);
   EXPECT_EQ(body, "");
   EXPECT_EQ(header, "");
   EXPECT_EQ(Get(server.Url("/full")), hcOK);
-  EXPECT_EQ(body.size(), 1024u * 1024u);
+  EXPECT_EQ(body.size(), 64u * 1024u);
 }
 
 TEST_F(HttpGetTest, ProxyPortIsTheIntegerGivenElse8080) {

@@ -172,6 +172,21 @@ TEST_F(NewsManagerTest, AFloodOfLinesFailsLikeNoReplyAndIsNotKept) {
   EXPECT_LT(server.Sent(NewsPath + "?N=3"), 32 * 1024 * 1024);
 }
 
+// A reply of the service's form can hold an entry in every few bytes: the fetch takes no more
+// than a real reply could need (a few hundred bytes), so a hostile one cannot fill the tree
+// with a million entries.
+TEST_F(NewsManagerTest, AReplyOfShortLinesFarLargerThanARealOneFailsAndFillsNothing) {
+  ServeNews(Marker + "\r\nall.htm\r\n7<|>http://news.example/7.htm<|>Version 1.6 released\r\n");
+  ServeSites(Marker + "\r\nsites.htm\r\n" + std::string(1000 * 1000, '\n'));
+  QElapsedTimer clock;
+  clock.start();
+  Update();
+  EXPECT_LT(clock.elapsed(), 1000);
+  EXPECT_EQ(manager.LastStatus(), hcFailed);
+  EXPECT_TRUE(manager.SiteItems().empty());
+  EXPECT_LT(tree.Count(), 10);
+}
+
 TEST_F(NewsManagerTest, AShortReplyFailsWithTheMissingIndexAndKeepsWhatWasRead) {
   struct Case {
     std::string body;
