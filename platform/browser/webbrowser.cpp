@@ -237,10 +237,15 @@ void TWebBrowser::LayOutWhole() {
   if (!parted_) return;
   CompletePage();
   const int top = TopPosition();
+  ParseAsOneTable();
+  ShowAtTop(top);
+}
+
+void TWebBrowser::ParseAsOneTable() {
+  // SetDocumentText clears the page's text when it holds no parts: it goes by a copy.
   const QString whole = wholeHtml_;
   parted_.reset();
   SetDocumentText(whole, nullptr);
-  ShowAtTop(top);
 }
 
 void TWebBrowser::ScrollToPosition(int pagePosition, bool alignToTop) {
@@ -253,11 +258,7 @@ void TWebBrowser::ScrollToPosition(int pagePosition, bool alignToTop) {
     const int position = std::clamp(DocumentPosition(pagePosition), 0, page->characterCount() - 1);
     const QRectF block = layout->blockBoundingRect(page->findBlock(position));
     parted_->LayOutTo(block.bottom() + viewport()->height());
-    if (parted_->Mismatched()) {
-      const QString whole = wholeHtml_;
-      parted_.reset();
-      SetDocumentText(whole, nullptr);
-    }
+    if (parted_->Mismatched()) ParseAsOneTable();
   }
   if (!parted_ || parted_->PartsLaidOut()) {
     // The whole page laid out, so that the scroll bar's range is final.

@@ -97,6 +97,8 @@ class TWebBrowser : public QTextBrowser {
   void ParseRest();
   // The parts' columns differ from the one table's: the page is laid out in one piece.
   void LayOutWhole();
+  // Parses the page as written, its tables in one piece, in place of the parts.
+  void ParseAsOneTable();
   // Sets the scroll bars' ranges as the layout now stands (as the view would at the layout's
   // next turn).
   void SyncScrollBars();
