@@ -12,13 +12,6 @@
 
 namespace {
 
-// Runs the event loop for MS milliseconds, so timers tick.
-void Wait(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
 std::vector<std::string> Column(const TMavListView& v, int column) {
   std::vector<std::string> cells;
   for (int i = 0; i < v.ItemCount(); ++i) {
@@ -174,16 +167,14 @@ TEST(MavListViewFit, LastColumnTakesTheWidthLeftOnEveryTickWhileHidden) {
   view.AddColumn("Verses", 10);
   ASSERT_TRUE(view.FitTimer()->Enabled());
   EXPECT_EQ(view.FitTimer()->Interval(), 100);
-  Wait(150);
-  EXPECT_EQ(view.Column(2)->Width(), 69);
+  EXPECT_TRUE(testsupport::WaitFor([&] { return view.Column(2)->Width() == 69; }));
   view.Column(2)->SetWidth(5);
-  Wait(150);
-  EXPECT_EQ(view.Column(2)->Width(), 69);
+  EXPECT_TRUE(testsupport::WaitFor([&] { return view.Column(2)->Width() == 69; }));
 
   view.SetFitColumns(false);
   EXPECT_FALSE(view.FitTimer()->Enabled());
   view.Column(2)->SetWidth(5);
-  Wait(150);
+  testsupport::Pump(150);  // longer than a tick
   EXPECT_EQ(view.Column(2)->Width(), 5);
 }
 
@@ -236,7 +227,6 @@ TEST(MavListViewLook, ThirtyRowsInThreeColumns) {
                  n);
   view->Item(2)->SetSelected(true);
   form.show();
-  Wait(150);
-  EXPECT_EQ(view->Column(2)->Width(), 69);
+  EXPECT_TRUE(testsupport::WaitFor([&] { return view->Column(2)->Width() == 69; }));
   testsupport::SaveScreenshot(&form, "mavlistview");
 }

@@ -43,12 +43,6 @@ void TypeInto(TSpinEdit& spin, const QString& text) {
   for (QChar c : text) KeyClick(&spin, c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_unknown, c);
 }
 
-void Wait(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
 }  // namespace
 
 TEST(SpinEdit, ValueRulesOfTheField) {
@@ -286,6 +280,6 @@ TEST(Timer, ExceptionsOfTheHandlerGoToTheApplicationAndTheTimerRunsOn) {
   app.Run();
   EXPECT_EQ(errors, (std::vector<std::string>{"tick 1", "tick 2", "tick 3"}));
   timer.SetEnabled(false);
-  Wait(30);
+  testsupport::Pump(30);
   EXPECT_EQ(ticks, 3);
 }

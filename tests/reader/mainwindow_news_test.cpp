@@ -163,7 +163,9 @@ TEST_F(MainWindowNewsTest, EveryWayOfEndingEndsARequestThatNeverEndsAndSavesTheS
     // The end came while the update waited for the news, which were arriving.
     EXPECT_EQ(events, (std::vector<std::string>{way, "update returned"}));
     EXPECT_GT(newsBeforeEnd, 0) << way;
-    EXPECT_LT(sinceEnd.elapsed(), 2000) << way;
+    // Far above the moment the end takes, far below the request's own 30 s limit, which is
+    // what ends a request that the end left waiting.
+    EXPECT_LT(sinceEnd.elapsed(), 10000) << way;
     EXPECT_TRUE(app_->Terminated()) << way;
     // The update ended as without a reply, and asked for nothing after the news.
     EXPECT_TRUE(frmNews->isVisible()) << way;

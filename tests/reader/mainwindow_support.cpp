@@ -1,7 +1,6 @@
 #include "tests/reader/mainwindow_support.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -14,22 +13,6 @@
 #include "reader/splash.h"
 
 namespace testsupport {
-
-bool WaitFor(const std::function<bool()>& cond, int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!cond()) {
-    if (clock.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
-
-void Pump(int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 DialogAnswerer::DialogAnswerer(int result) {
   timer_.setInterval(10);

@@ -1,7 +1,6 @@
 #pragma once
 // What the main-window tests share: a fresh application with the message dialog and the main
-// window over the data modules of the build, a wait that handles messages, and an answerer for
-// the message dialog.
+// window over the data modules of the build, and an answerer for the message dialog.
 #include <QTimer>
 #include <chrono>
 #include <functional>
@@ -11,13 +10,9 @@
 #include <vector>
 
 #include "platform/gui/application.h"
+#include "tests/support/test_support.h"
 
 namespace testsupport {
-
-// Handles messages until COND holds or MS milliseconds have passed; returns COND.
-bool WaitFor(const std::function<bool()>& cond, int ms = 5000);
-// Handles messages for MS milliseconds.
-void Pump(int ms);
 
 // While it lives, every message dialog that comes up modally is answered with RESULT; what
 // each one showed is kept, in order.

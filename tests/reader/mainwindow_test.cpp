@@ -193,8 +193,7 @@ TEST_F(MainWindowTest, GoToTheLastVerseOfTheLongestChapterShowsItAtOnce) {
   const QRect at = Main().Browser->cursorRect(link);
   EXPECT_GE(at.top(), 0);
   EXPECT_LT(at.bottom(), Main().Browser->viewport()->height());
-  Pump(500);
-  EXPECT_TRUE(Main().Browser->PageLaidOut());
+  ASSERT_TRUE(WaitFor([] { return Main().Browser->PageLaidOut(); }));
   EXPECT_EQ(ScrollPos(), Main().Browser->verticalScrollBar()->maximum());
 }
 

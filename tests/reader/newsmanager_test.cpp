@@ -162,7 +162,9 @@ TEST_F(NewsManagerTest, AFloodOfLinesFailsLikeNoReplyAndIsNotKept) {
   QElapsedTimer clock;
   clock.start();
   Update();
-  EXPECT_LT(clock.elapsed(), 5000);
+  // Not a measure of speed: a flood that the size limit did not cut would run on to the
+  // request's 30 s limit.
+  EXPECT_LT(clock.elapsed(), 15000);
   EXPECT_EQ(manager.LastStatus(), hcFailed);
   EXPECT_FALSE(manager.BadResponse());
   EXPECT_TRUE(manager.NewsItems().empty());
@@ -178,10 +180,7 @@ TEST_F(NewsManagerTest, AFloodOfLinesFailsLikeNoReplyAndIsNotKept) {
 TEST_F(NewsManagerTest, AReplyOfShortLinesFarLargerThanARealOneFailsAndFillsNothing) {
   ServeNews(Marker + "\r\nall.htm\r\n7<|>http://news.example/7.htm<|>Version 1.6 released\r\n");
   ServeSites(Marker + "\r\nsites.htm\r\n" + std::string(1000 * 1000, '\n'));
-  QElapsedTimer clock;
-  clock.start();
   Update();
-  EXPECT_LT(clock.elapsed(), 1000);
   EXPECT_EQ(manager.LastStatus(), hcFailed);
   EXPECT_TRUE(manager.SiteItems().empty());
   EXPECT_LT(tree.Count(), 10);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QMouseEvent>
@@ -39,18 +38,6 @@ const std::string SitesReply =
     "lib<|>Library Sites\r\nedu<|>Study Resources\r\naudio<|>Recitations\r\n";
 
 using Lines = std::vector<std::string>;
-
-// Handles messages until Done holds or TimeoutMs has passed.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < timeoutMs) {
-    QEventLoop loop;
-    QTimer::singleShot(10, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-  return done();
-}
 
 // The program's application with a main window and the news window, the data service on
 // 127.0.0.1.
@@ -198,7 +185,7 @@ TEST_F(NewsWindowTest, TheTimerUpdatesTheHiddenWindowUntilItIsClosed) {
     reported.push_back(value);
   };
   frmNews->tmrNewsUpdate->SetInterval(50);
-  ASSERT_TRUE(WaitUntil([&] { return server.Requests().size() >= 2; }));
+  ASSERT_TRUE(testsupport::WaitFor([&] { return server.Requests().size() >= 2; }));
   EXPECT_FALSE(frmNews->isVisible());
   EXPECT_EQ(TreeLines(), FilledTree);
 
@@ -210,14 +197,14 @@ TEST_F(NewsWindowTest, TheTimerUpdatesTheHiddenWindowUntilItIsClosed) {
   EXPECT_FALSE(reported.back());  // closing reports the choice
   const size_t requests = server.Requests().size();
   frmNews->Show();  // from the menu: no update, and the timer stays off
-  WaitUntil([] { return false; }, 300);
+  testsupport::Pump(300);
   EXPECT_EQ(server.Requests().size(), requests);
   EXPECT_FALSE(frmNews->tmrNewsUpdate->Enabled());
 
   frmNews->btnUpdate->click();
   EXPECT_TRUE(frmNews->tmrNewsUpdate->Enabled());
   EXPECT_EQ(server.Requests().size(), requests + 2);
-  ASSERT_TRUE(WaitUntil([&] { return server.Requests().size() >= requests + 4; }));
+  ASSERT_TRUE(testsupport::WaitFor([&] { return server.Requests().size() >= requests + 4; }));
 }
 
 TEST_F(NewsWindowTest, TheStartUpChoiceIsShownAndReported) {
@@ -258,7 +245,7 @@ TEST_F(NewsWindowTest, AShortReplyReachesTheErrorHandlerAndLeavesTheUpdate) {
   // The timer's update of the hidden window fails the same way and the timer runs on; the
   // next update is not refused.
   frmNews->tmrNewsUpdate->SetInterval(50);
-  ASSERT_TRUE(WaitUntil([&] { return errors.size() >= 3; }));
+  ASSERT_TRUE(testsupport::WaitFor([&] { return errors.size() >= 3; }));
   EXPECT_EQ(errors[2], "List index out of bounds (2)");
   frmNews->tmrNewsUpdate->SetInterval(300000);
   const size_t before = server.Requests().size();

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 #include <QPixmap>
 
@@ -16,6 +18,22 @@
 #include <iterator>
 
 namespace testsupport {
+
+bool WaitFor(const std::function<bool()>& cond, int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  // The tick wakes the wait, so a condition that another thread makes true is seen soon, without
+  // spinning on a core that a loaded machine needs for the work being waited for.
+  QTimer tick;
+  tick.start(5);
+  while (!cond()) {
+    if (clock.elapsed() > ms) return cond();
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  return true;
+}
+
+void Pump(int ms) { WaitFor([] { return false; }, ms); }
 
 std::string ScratchDir(const std::string& name) {
   // ctest runs each test in its own process, several at once: the process id keeps two tests

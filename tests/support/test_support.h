@@ -1,11 +1,19 @@
 #pragma once
 // Helpers shared by the test programs.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QWidget;
 
 namespace testsupport {
+
+// Handles messages until COND holds or MS milliseconds have passed; returns COND. The limit only
+// keeps a broken test from hanging: it lies far above what any wait should take, also under the
+// sanitizers on a loaded machine, and costs nothing when COND comes true.
+bool WaitFor(const std::function<bool()>& cond, int ms = 30000);
+// Handles messages for MS milliseconds: for showing that something does not happen.
+void Pump(int ms);
 
 // A fresh folder under the build tree for this test process, emptied on each call with the same name.
 std::string ScratchDir(const std::string& name);
