@@ -236,7 +236,8 @@ void TfrmMain::BuildNavigation() {
 
 void TfrmMain::BuildPageArea() {
   pnlRight = MakePanel(pnlMain, gui::alClient, 0, kPageAreaColor);
-  pnlRight->setMinimumWidth(540);
+  // The splitter leaves the page area 540 pixels; a narrower window narrows it all the same.
+  gui::SetMinConstraints(pnlRight, 540, 0);
 
   spnlName = new TepSchemePanel(pnlRight);
   spnlName->SetScheme(Scheme);

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
 #include <QTreeWidgetItemIterator>
 
@@ -26,14 +27,35 @@ class TMavTreeView::HotDelegate : public QStyledItemDelegate {
     bool defaultDraw = true;
     tree_->CustomDrawItem(tree_, static_cast<TTreeNode*>(tree_->itemFromIndex(index)), state,
                           *painter, defaultDraw);
-    if (defaultDraw) QStyledItemDelegate::paint(painter, option, index);
+    if (!defaultDraw) return;
+    // The view asks for the selection across the whole cell, image included, since it selects
+    // rows; the selection covers the text only.
+    QStyleOptionViewItem plain = option;
+    plain.showDecorationSelected = false;
+    QStyledItemDelegate::paint(painter, plain, index);
   }
 
  private:
   TMavTreeView* tree_;
 };
 
+// The selection highlight covers an entry's text only, never the indent or the image beside it:
+// the hot entry, whose text is drawn on the tree's background, then shows no highlight at all.
+class TMavTreeView::TextSelectionStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_ItemView_ShowDecorationSelected) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
 TMavTreeView::TMavTreeView(QWidget* parent) : QTreeWidget(parent) {
+  // Qt leaves a widget's own style to its maker: the tree keeps it as a child (a widget whose
+  // style has gone falls back on the application's).
+  auto* style = new TextSelectionStyle();
+  style->setParent(this);
+  setStyle(style);
   setHeaderHidden(true);
   setColumnCount(1);
   setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,7 +1,8 @@
 #pragma once
 // The program's tree control: a tree of TTreeNode entries with hot tracking. The entry under the
 // mouse (the hot entry) is drawn with its text underlined in HotTrackColor on the tree's
-// background, the same whether it is selected or not.
+// background, the same whether it is selected or not. The selection is painted over the entry's
+// text only, so the hot entry shows none of it.
 #include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QStyleOptionViewItem>
@@ -91,6 +92,7 @@ class TMavTreeView : public QTreeWidget {
  private:
   class HotDelegate;
   friend class HotDelegate;
+  class TextSelectionStyle;
 
   // Hot entries are drawn by the platform on osWin95 and osNT4.
   static bool PlatformDraws();

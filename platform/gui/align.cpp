@@ -15,6 +15,7 @@ constexpr char kOrigin[] = "gui_anchorRect";
 constexpr char kParentSize[] = "gui_anchorParent";
 constexpr char kWatched[] = "gui_alignWatched";
 constexpr char kBusy[] = "gui_aligning";
+constexpr char kMinConstraints[] = "gui_minConstraints";
 
 // Realigns a watched parent whenever its size changes by other means than Realign itself, and
 // the parent of a watched aligned control when the control is shown or hidden.
@@ -86,6 +87,15 @@ void SetAlign(QWidget* control, TAlign align) {
 
 TAlign Align(const QWidget* control) {
   return static_cast<TAlign>(control->property(kAlign).toInt());
+}
+
+void SetMinConstraints(QWidget* control, int minWidth, int minHeight) {
+  control->setProperty(kMinConstraints, QSize(std::max(0, minWidth), std::max(0, minHeight)));
+}
+
+QSize MinConstraints(const QWidget* control) {
+  const QVariant v = control->property(kMinConstraints);
+  return v.isValid() ? v.toSize() : QSize(0, 0);
 }
 
 void SetAnchors(QWidget* control, TAnchors anchors) {

@@ -11,6 +11,10 @@
 // bottom; a child anchored neither way on an axis keeps its centre's relative place. The
 // distances are those at the last SetBounds or SetAnchors: place controls with SetBounds, not
 // with Qt's setGeometry, once the parent has its stored size.
+// Constraints: the least size of a control is what a splitter leaves it, not a size it keeps
+// when its parent shrinks: the strips never reach past the parent, so that a narrow window
+// still shows every control whole. Qt's minimum size would push a control past the parent's
+// edge: give an aligned control its least size with SetMinConstraints instead.
 #include <QWidget>
 
 namespace gui {
@@ -25,6 +29,10 @@ void SetBounds(QWidget* control, int left, int top, int width, int height);
 
 void SetAlign(QWidget* control, TAlign align);
 TAlign Align(const QWidget* control);
+
+// The least width and height a splitter leaves CONTROL (0: none).
+void SetMinConstraints(QWidget* control, int minWidth, int minHeight);
+QSize MinConstraints(const QWidget* control);
 
 void SetAnchors(QWidget* control, TAnchors anchors);
 TAnchors Anchors(const QWidget* control);

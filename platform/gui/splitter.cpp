@@ -60,7 +60,8 @@ void TSplitter::MoveBy(int delta) {
     auto* c = qobject_cast<QWidget*>(o);
     if (!c || c->isWindow() || !c->isVisibleTo(parent) || Align(c) != alClient) continue;
     beyond = horizontal ? c->height() : c->width();
-    beyondMin = std::max(beyondMin, horizontal ? c->minimumHeight() : c->minimumWidth());
+    const QSize least = MinConstraints(c);
+    beyondMin = std::max(beyondMin, horizontal ? least.height() : least.width());
   }
   const int largest = std::max(minSize_, size + std::max(0, beyond - beyondMin));
   const int newSize = std::clamp(size + growth, minSize_, largest);

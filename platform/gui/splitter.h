@@ -2,7 +2,8 @@
 // A splitter: a bar aligned to an edge of its parent, between the control aligned to the same
 // edge just before it and the rest of the parent. Dragging the bar resizes that control; it
 // keeps at least MinSize pixels, and the room left beyond the bar keeps at least MinSize
-// pixels and the minimum width (or height) of the parent's client-aligned control.
+// pixels and the least width (or height) of the parent's client-aligned control (its
+// MinConstraints).
 #include <QWidget>
 
 #include "platform/gui/color.h"

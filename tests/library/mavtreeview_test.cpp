@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/gui/application.h"
@@ -262,6 +264,65 @@ TEST_F(TreeTest, HotEntryLooksTheSameSelectedOrNotAndWithAnyFontStyle) {
   tree->setFont(font);
   Hover(chapters[1]);
   EXPECT_EQ(Row(chapters[1]), hotUnselected);
+}
+
+// The selection covers the entry's text only: the indent and the image keep the tree's look, so
+// the hot entry, whose text is drawn on the tree's background, shows no highlight anywhere.
+TEST_F(TreeTest, SelectionCoversTheTextOnlyAndTheHotEntryShowsNone) {
+  const QColor highlights[] = {tree->palette().color(QPalette::Active, QPalette::Highlight),
+                               tree->palette().color(QPalette::Inactive, QPalette::Highlight)};
+  // The whole row across the viewport, indent included, and where its highlight starts.
+  const auto wholeRow = [&](TTreeNode* node) {
+    tree->viewport()->repaint();
+    const QRect item = tree->visualItemRect(node);
+    return tree->viewport()
+        ->grab(QRect(0, item.top(), tree->viewport()->width(), item.height()))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  const auto highlightFrom = [&](const QImage& row) {
+    int first = row.width();
+    int count = 0;
+    for (int y = 0; y < row.height(); ++y) {
+      for (int x = 0; x < row.width(); ++x) {
+        // Near a highlight colour: the focused bar is shaded a little.
+        const QColor pixel = row.pixelColor(x, y);
+        const auto near = [&](const QColor& h) {
+          return std::abs(pixel.red() - h.red()) + std::abs(pixel.green() - h.green()) +
+                     std::abs(pixel.blue() - h.blue()) <=
+                 60;
+        };
+        if (std::none_of(std::begin(highlights), std::end(highlights), near)) continue;
+        first = std::min(first, x);
+        ++count;
+      }
+    }
+    return std::pair{first, count};
+  };
+
+  tree->SetSelected(chapters[1]);
+  const QRect item = tree->visualItemRect(chapters[1]);
+  ASSERT_GT(item.left(), 19);  // a chapter is indented under its root
+  const int textStart = item.left() + tree->iconSize().width();
+  for (bool focused : {false, true}) {
+    if (focused) {
+      tree->setFocus(Qt::OtherFocusReason);
+      QApplication::processEvents();
+    }
+    ASSERT_EQ(tree->hasFocus(), focused);
+    const QImage row = wholeRow(chapters[1]);
+    const auto [first, count] = highlightFrom(row);
+    EXPECT_GT(count, 200) << focused;  // the text's bar shows
+    EXPECT_GE(first, textStart) << focused;
+    EXPECT_EQ(CountPixels(row, Qt::darkBlue), 16 * 16) << focused;  // the image whole, untinted
+
+    Hover(chapters[1]);
+    ASSERT_EQ(tree->HotNode(), chapters[1]);
+    EXPECT_EQ(highlightFrom(wholeRow(chapters[1])).second, 0) << focused;
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(tree->viewport(), &leave);
+  }
+  testsupport::SaveScreenshot(&window, "mavtreeview_selected_text_only");
 }
 
 // The handler itself: only a hot entry is drawn by it, over its whole cell, and only then is

@@ -40,6 +40,41 @@ TEST(Align, EdgesTakeTheirStripsInOrderAndClientTakesTheRest) {
   EXPECT_EQ(client->geometry(), QRect(42, 27, 347, 241));
 }
 
+// A least size is the splitter's limit only: a parent narrower than its aligned children's least
+// sizes still holds them whole, each in its strip, however small.
+TEST(Align, LeastSizesNeverPushAControlPastItsParent) {
+  QWidget parent;
+  parent.resize(800, 400);
+  auto* left = new QWidget(&parent);
+  SetBounds(left, 0, 0, 199, 400);
+  SetAlign(left, alLeft);
+  auto* top = new QWidget(&parent);
+  SetBounds(top, 0, 0, 800, 45);
+  SetAlign(top, alTop);
+  auto* client = new QWidget(&parent);
+  SetMinConstraints(client, 540, 300);
+  SetAlign(client, alClient);
+  EXPECT_EQ(MinConstraints(client), QSize(540, 300));
+  EXPECT_EQ(MinConstraints(left), QSize(0, 0));
+
+  struct Case {
+    QSize parent;
+    QRect client;
+  } cases[] = {
+      {{800, 400}, QRect(199, 45, 601, 355)},
+      {{612, 373}, QRect(199, 45, 413, 328)},  // narrower and lower than the least size
+      {{250, 100}, QRect(199, 45, 51, 55)},
+  };
+  for (const Case& c : cases) {
+    parent.resize(c.parent);
+    Realign(&parent);
+    EXPECT_EQ(client->geometry(), c.client) << c.parent.width() << "x" << c.parent.height();
+    for (QWidget* w : {left, top, client})
+      EXPECT_TRUE(parent.rect().contains(w->geometry()))
+          << c.parent.width() << "x" << c.parent.height();
+  }
+}
+
 TEST(Anchors, RightAndBottomKeepTheirDistancesWhenTheParentResizes) {
   QWidget parent;
   parent.resize(442, 147);

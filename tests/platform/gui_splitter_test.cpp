@@ -21,7 +21,7 @@ struct Frame {
     gui::SetBounds(bar, 199, 0, 9, 300);
     gui::SetAlign(bar, gui::alLeft);
     rest = new QWidget(&parent);
-    rest->setMinimumWidth(300);
+    gui::SetMinConstraints(rest, 300, 0);
     gui::SetAlign(rest, gui::alClient);
   }
 };

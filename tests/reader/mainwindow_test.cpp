@@ -117,6 +117,55 @@ TEST_F(MainWindowTest, TheLayoutFitsItsTextsAndAreas) {
   EXPECT_EQ(Main().StatusBar->Panel(0).Style, gui::psOwnerDraw);
 }
 
+// From the least size up, every control lies whole inside its parent and the window; the page
+// view narrows with the window and scrolls sideways where the page is wider. The page area's
+// least width is the splitter's limit only.
+TEST_F(MainWindowTest, EveryControlStaysInsideTheWindowFromItsLeastSizeUp) {
+  StartMain();
+  ChooseEntry(3);
+  ASSERT_EQ(Main().Module1->CurrentChapter(), 2);
+  struct Case {
+    int width, height;  // outside
+    bool pageWider;
+  } cases[] = {{620, 400, true}, {700, 500, true}, {802, 626, false}};
+  for (const Case& c : cases) {
+    const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height);
+    Main().SetWidth(c.width);
+    Main().SetHeight(c.height);
+    const QSize client(c.width - Main().NonClientWidth(), c.height - Main().NonClientHeight());
+    ASSERT_TRUE(WaitFor([&] { return Main().size() == client; })) << name;
+    QScrollBar* across = Main().Browser->horizontalScrollBar();
+    EXPECT_TRUE(WaitFor([&] { return across->isVisible() == c.pageWider; })) << name;
+    EXPECT_EQ(across->maximum() > 0, c.pageWider) << name;
+    EXPECT_TRUE(Main().Browser->verticalScrollBar()->isVisible()) << name;
+    EXPECT_EQ(Main().Browser->width(), Main().pnlRight->width()) << name;
+    EXPECT_EQ(Main().StatusBar->width(), client.width()) << name;
+
+    int checked = 0;
+    for (QWidget* w : Main().findChildren<QWidget*>()) {
+      if (w->isWindow() || !w->isVisible()) continue;
+      const QRect inWindow(w->mapTo(&Main(), QPoint(0, 0)), w->size());
+      EXPECT_TRUE(Main().rect().contains(inWindow))
+          << name << ": " << w->metaObject()->className() << " " << w->objectName().toStdString()
+          << " at " << inWindow.x() << "," << inWindow.y() << " " << inWindow.width() << "x"
+          << inWindow.height();
+      EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+          << name << ": " << w->metaObject()->className();
+      ++checked;
+    }
+    EXPECT_GT(checked, 20) << name;  // the panes, the tree, the view and their scroll bars
+    testsupport::SaveScreenshot(&Main(), "mainwindow_chapter2_" + name);
+  }
+
+  // At the stored size the splitter leaves the page area its 540 pixels and no more.
+  const int spare = Main().pnlRight->width() - 540;
+  ASSERT_GT(spare, 0);
+  ASSERT_LT(spare, 100);
+  Main().Splitter1->MoveBy(100);
+  EXPECT_EQ(Main().pnlRight->width(), 540);
+  EXPECT_EQ(Main().pnlLeft->width(), 199 + spare);
+}
+
 TEST_F(MainWindowTest, AChapterSetsItsLabelsStatusAndBothHelpersThenItsPage) {
   StartMain();
   ChooseEntry(3);
