@@ -358,7 +358,7 @@ TEST(HttpClient, RepliesThatBreakHttpFailAndTheClientClosesTheirConnection) {
     TNMHTTP http = Client();
     try {
       http.Get(server.Url(c.target));
-      FAIL() << c.target << ": taken as a reply";
+      ADD_FAILURE() << c.target << ": taken as a reply";
     } catch (const EHttpError& e) {
       EXPECT_NE(e.Message().find(c.why), std::string::npos) << c.target << ": " << e.Message();
     }
