@@ -1,42 +1,166 @@
 #include "platform/inet/httpclient.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
+#if QT_CONFIG(ssl)
+#include <QSslSocket>
+#endif
 
 #include "platform/gui/application.h"
+#include "platform/inet/httpreplyreader.h"
 
 namespace inet {
 
+// The client speaks HTTP/1.1 on a socket of its own in the calling thread, so every byte of a
+// reply passes through THttpReplyReader and its limit, and a failed request closes its
+// connection at once: no other thread goes on reading from it.
+
 namespace {
 
-// What the network layer may hold of a reply that has not been taken yet. Past it, it stops
-// reading from the connection until the reply's data has been taken.
-constexpr qint64 ReadBufferSize = 64 * 1024;
+// Most bytes read from the connection at a time; the socket holds no more than this either.
+constexpr qint64 ReadPiece = 64 * 1024;
+constexpr int MaxRedirects = 50;
 
-// Qt reports an HTTP error status as an error of the reply; those replies are complete.
-// Everything else (transport, proxy, time-out, protocol breakdown) means no usable reply.
-bool IsStatusError(QNetworkReply::NetworkError error) {
-  if (error == QNetworkReply::NoError) return true;
-  if (error == QNetworkReply::ContentReSendError) return false;
-  const int code = static_cast<int>(error);
-  return (code >= 201 && code <= 299) || error == QNetworkReply::ProtocolInvalidOperationError ||
-         (code >= 401 && code <= 499);
+bool IsRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-std::string HeaderText(const QNetworkReply& reply, int status) {
-  const QByteArray reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
-  // The status line as the server sent it: a missing reason phrase leaves no blank after the code.
-  QByteArray text = "HTTP/1.1 " + QByteArray::number(status);
-  if (!reason.isEmpty()) text += " " + reason;
+std::string HeaderText(const THttpReplyReader& reply) {
+  // The status line in one form: a missing reason phrase leaves no blank after the code.
+  std::string text = "HTTP/1.1 " + std::to_string(reply.Status());
+  if (!reply.Reason().empty()) text += " " + reply.Reason();
   text += "\r\n";
-  for (const auto& [name, value] : reply.rawHeaderPairs()) text += name + ": " + value + "\r\n";
-  return text.toStdString();
+  for (const auto& [name, value] : reply.Fields()) text += name + ": " + value + "\r\n";
+  return text;
+}
+
+QByteArray RequestText(QUrl address, bool absoluteTarget) {
+  if (address.path().isEmpty()) address.setPath("/");
+  address = address.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+  // A proxy is given the whole address, a server the path and query.
+  const QByteArray target =
+      absoluteTarget ? address.toEncoded() : address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+  return "GET " + target + " HTTP/1.1\r\nHost: " + address.authority(QUrl::FullyEncoded).toLatin1() +
+         "\r\nUser-Agent: Mozilla/5.0\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
+}
+
+// One GET of Address on a connection of its own, read into Reply until it is complete; raises
+// EHttpError when it is not. The connection is closed when this returns, however it ends.
+void Exchange(const QUrl& address, const TNMHTTP& http, const QDeadlineTimer& end,
+              THttpReplyReader& reply) {
+  const bool secure = address.scheme() == QLatin1String("https");
+  const bool viaProxy = !http.Proxy().empty();
+  const QString proxyHost = QString::fromStdString(http.Proxy());
+  const auto proxyPort = static_cast<quint16>(http.ProxyPort());
+  std::unique_ptr<QTcpSocket> socket;
+#if QT_CONFIG(ssl)
+  if (secure) socket = std::make_unique<QSslSocket>();
+#endif
+  if (secure && !socket) throw EHttpError("Secure addresses cannot be reached: " + address.toString().toStdString());
+  if (!socket) socket = std::make_unique<QTcpSocket>();
+  socket->setReadBufferSize(ReadPiece);
+  // A secure connection goes through the proxy as a tunnel; a plain one asks the proxy itself.
+  socket->setProxy(secure && viaProxy ? QNetworkProxy(QNetworkProxy::HttpProxy, proxyHost, proxyPort)
+                                      : QNetworkProxy(QNetworkProxy::NoProxy));
+
+  QEventLoop wait;
+  bool ended = false;
+  std::string failure;
+  const auto finish = [&](const std::string& why) {
+    if (ended) return;
+    ended = true;
+    failure = why;
+    wait.quit();
+  };
+  // Each wait for the connection or the reply is limited; any progress starts a new one.
+  QTimer pause;
+  pause.setSingleShot(true);
+  pause.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&pause, &QTimer::timeout, [&] {
+    finish("Nothing came for " + std::to_string(http.TimeOut()) + " ms");
+  });
+  const auto progress = [&] {
+    if (http.TimeOut() > 0) pause.start(http.TimeOut());
+  };
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.setTimerType(Qt::PreciseTimer);
+  const std::string tooLong = "The request took longer than " + std::to_string(http.RequestTimeOut()) + " ms";
+  QObject::connect(&deadline, &QTimer::timeout, [&] { finish(tooLong); });
+  if (!end.isForever()) {
+    if (end.hasExpired()) throw EHttpError(tooLong);
+    deadline.start(static_cast<int>(end.remainingTime()));
+  }
+
+  // Reply handlers must not let an error through to Qt: it ends the request instead.
+  const auto guarded = [&](const auto& step) {
+    try {
+      step();
+    } catch (const rtl::Exception& e) {
+      finish(e.Message());
+    }
+  };
+  const auto take = [&] {
+    guarded([&] {
+      while (!ended && socket->bytesAvailable() > 0) {
+        const QByteArray piece = socket->read(ReadPiece);
+        reply.Feed(piece.constData(), static_cast<size_t>(piece.size()));
+        if (reply.Complete()) finish("");
+      }
+    });
+  };
+  const auto closed = [&] {
+    take();
+    guarded([&] {
+      reply.Close();
+      finish("");
+    });
+  };
+  const QByteArray request = RequestText(address, viaProxy && !secure);
+  const auto send = [&] {
+    progress();
+    socket->write(request);
+  };
+  QObject::connect(socket.get(), &QTcpSocket::readyRead, [&] {
+    progress();
+    take();
+  });
+  QObject::connect(socket.get(), &QTcpSocket::bytesWritten, progress);
+  QObject::connect(socket.get(), &QTcpSocket::disconnected, closed);
+  QObject::connect(socket.get(), &QTcpSocket::errorOccurred, [&](QAbstractSocket::SocketError error) {
+    if (error == QAbstractSocket::RemoteHostClosedError) {
+      closed();
+    } else {
+      finish(socket->errorString().toStdString());
+    }
+  });
+  progress();
+#if QT_CONFIG(ssl)
+  if (secure) {
+    auto* ssl = static_cast<QSslSocket*>(socket.get());
+    QObject::connect(ssl, &QSslSocket::encrypted, send);
+    ssl->connectToHostEncrypted(address.host(), static_cast<quint16>(address.port(443)));
+  }
+#endif
+  if (!secure) {
+    QObject::connect(socket.get(), &QTcpSocket::connected, send);
+    if (viaProxy) {
+      socket->connectToHost(proxyHost, proxyPort);
+    } else {
+      socket->connectToHost(address.host(), static_cast<quint16>(address.port(80)));
+    }
+  }
+  // The wait ends early only when the program is told to end; the request then fails.
+  if (!ended && !gui::Application().RunWait(wait)) finish("The request was ended: the program is ending");
+  // The handlers above refer to this call's locals: none may run once it has returned.
+  socket->disconnect();
+  socket->abort();
+  if (!failure.empty()) throw EHttpError(failure);
 }
 
 }  // namespace
@@ -46,80 +170,35 @@ void TNMHTTP::Get(const std::string& url) {
   header_.clear();
   // The program is ending: nothing more is asked for, and the caller goes on at once.
   if (gui::Application().Terminated()) throw EHttpError("The request was not made: the program is ending");
-
-  QNetworkAccessManager access;
-  if (proxy_.empty()) {
-    access.setProxy(QNetworkProxy::NoProxy);
-  } else {
-    if (proxyPort_ < 1 || proxyPort_ > 65535) {
-      throw EHttpError("Invalid proxy port " + std::to_string(proxyPort_));
-    }
-    access.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QString::fromStdString(proxy_),
-                                  static_cast<quint16>(proxyPort_)));
+  if (!proxy_.empty() && (proxyPort_ < 1 || proxyPort_ > 65535)) {
+    throw EHttpError("Invalid proxy port " + std::to_string(proxyPort_));
   }
-
-  QNetworkRequest request(QUrl(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size()))));
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::NoLessSafeRedirectPolicy);
-  // HTTP/1.1 only, so every reply has a status line with its reason phrase.
-  request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-  // The transfer time-out restarts whenever data moves, so it limits each single wait.
-  request.setTransferTimeout(timeOut_ > 0 ? timeOut_ : 0);
-
-  // The body is taken as it comes, so no more than the limit (and one buffer) is ever held.
-  QByteArray body;
-  // Why this client ended the request itself; empty while it has not.
-  std::string failure;
-  std::unique_ptr<QNetworkReply> reply(access.get(request));
-  reply->setReadBufferSize(ReadBufferSize);
-  const auto fail = [&](const std::string& why) {
-    if (!failure.empty()) return;
-    failure = why;
-    reply->abort();
-  };
-  const auto take = [&] {
-    // A failed reply is closed and has nothing to take.
-    if (!failure.empty() || !reply->isOpen()) return;
-    const qint64 available = reply->bytesAvailable();
-    if (available <= 0) return;
-    if (maxReplySize_ > 0 && body.size() + available > maxReplySize_) {
-      fail("The reply is larger than " + std::to_string(maxReplySize_) + " bytes");
+  const QDeadlineTimer end = requestTimeOut_ > 0
+                                 ? QDeadlineTimer(requestTimeOut_, Qt::PreciseTimer)
+                                 : QDeadlineTimer(QDeadlineTimer::Forever);
+  QUrl address(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())));
+  for (int redirects = 0;; ++redirects) {
+    const QString scheme = address.scheme();
+    if (!address.isValid() || address.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+      throw EHttpError("Not a web address: " + address.toString().toStdString());
+    }
+    THttpReplyReader reply(maxReplySize_);
+    Exchange(address, *this, end, reply);
+    const std::string location = reply.Field("Location");
+    // Only the last address's reply counts.
+    if (!IsRedirect(reply.Status()) || location.empty()) {
+      body_ = reply.Body();
+      header_ = HeaderText(reply);
       return;
     }
-    body += reply->read(available);
-  };
-  const auto taking = QObject::connect(reply.get(), &QNetworkReply::readyRead, take);
-  // Only the last address's reply counts.
-  const auto redirecting =
-      QObject::connect(reply.get(), &QNetworkReply::redirected, [&] { body.clear(); });
-
-  if (!reply->isFinished()) {
-    QEventLoop wait;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &wait, &QEventLoop::quit);
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&deadline, &QTimer::timeout, [&] {
-      fail("The request took longer than " + std::to_string(requestTimeOut_) + " ms");
-    });
-    if (requestTimeOut_ > 0) deadline.start(requestTimeOut_);
-    // The wait ends early only when the program is told to end; the request then fails.
-    if (!gui::Application().RunWait(wait) && !reply->isFinished()) {
-      fail("The request was ended: the program is ending");
+    if (redirects == MaxRedirects) throw EHttpError("More than " + std::to_string(MaxRedirects) + " redirects");
+    const QUrl next = address.resolved(QUrl(QString::fromUtf8(location.data(), static_cast<qsizetype>(location.size()))));
+    if (scheme == QLatin1String("https") && next.scheme() != QLatin1String("https")) {
+      throw EHttpError("A secure address redirects to an insecure one");
     }
+    address = next;
   }
-  // The handlers above refer to this call's locals: none of them may run once it has returned.
-  QObject::disconnect(taking);
-  QObject::disconnect(redirecting);
-  take();
-  if (!failure.empty()) throw EHttpError(failure);
-
-  const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (!status.isValid() || !IsStatusError(reply->error())) {
-    throw EHttpError(reply->errorString().toStdString());
-  }
-  body_.assign(body.constData(), static_cast<size_t>(body.size()));
-  header_ = HeaderText(*reply, status.toInt());
 }
 
 }  // namespace inet

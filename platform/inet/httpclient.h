@@ -17,8 +17,10 @@ class EHttpError : public rtl::Exception {
   const char* ClassName() const override { return "EHttpError"; }
 };
 
-// Each Get uses a network access of its own, so no connection, cookie or cache is carried over
-// from one request to the next.
+// Each Get uses connections of its own (one per address, closed when the request ends), so
+// nothing is carried over from one request to the next, and nothing reads from a connection
+// once its request has ended. The request asks for the body as it is: a reply in a content
+// encoding is not taken.
 class TNMHTTP {
  public:
   static constexpr int64_t DefaultMaxReplySize = 1024 * 1024;  // 1 MiB
@@ -32,7 +34,7 @@ class TNMHTTP {
   void SetProxyPort(int32_t port) { proxyPort_ = port; }
 
   // Longest wait in milliseconds for the connection and for each piece of the reply; a wait
-  // that lasts longer ends the request with EHttpError (Qt's timer may end it up to 5% early).
+  // that lasts longer ends the request with EHttpError.
   // 0 waits without limit.
   int32_t TimeOut() const { return timeOut_; }
   void SetTimeOut(int32_t ms) { timeOut_ = ms; }
@@ -43,15 +45,16 @@ class TNMHTTP {
   int32_t RequestTimeOut() const { return requestTimeOut_; }
   void SetRequestTimeOut(int32_t ms) { requestTimeOut_ = ms; }
 
-  // Most bytes of a reply's body (as delivered, after any content decoding) that Get takes; the
-  // reading stops as soon as a reply holds more, and the request ends with EHttpError. The
-  // client never holds much more than this, however much the server sends. 0 gives no limit.
+  // Most bytes of a reply as they arrive (status line, header lines and body) that Get takes;
+  // the reading stops as soon as a reply holds more, in its header or its body, and the request
+  // ends with EHttpError. The client never holds much more than this, however much the server
+  // sends. 0 gives no limit.
   int64_t MaxReplySize() const { return maxReplySize_; }
   void SetMaxReplySize(int64_t bytes) { maxReplySize_ = bytes; }
 
-  // GETs the address, following redirects, and returns once the reply of the last address has
-  // been read completely. Raises EHttpError when no complete reply came; Body and Header are
-  // then empty. While it waits the calling thread handles its messages; when the application
+  // GETs the address (http or https), following redirects, and returns once the reply of the
+  // last address has been read completely. Raises EHttpError when no complete reply came (one
+  // that ended early, broke HTTP or came encoded included); Body and Header are then empty. While it waits the calling thread handles its messages; when the application
   // is told to terminate (gui::TApplication::Terminate) the wait ends at once and the request
   // fails, and a Get begun after that fails without asking anything.
   void Get(const std::string& url);

@@ -18,5 +18,6 @@ bool IsDataServiceMarker(const std::string& Line);
 
 // The presence probe: one GET of the sites script (no proxy, each wait at most 2500 ms, and the
 // client's limits of 30 s for the whole request and 1 MiB for the reply). True when any reply
-// came, whatever its status; False when the request failed.
+// came, whatever its status; False when the request failed (a reply that ended early, broke
+// HTTP or came encoded is no reply).
 bool IsOnline();

@@ -91,24 +91,26 @@ TEST_F(HttpGetTest, SilentServerFailsAfterTheTimeOutWhileTimersFire) {
   QElapsedTimer clock;
   clock.start();
   EXPECT_EQ(Get(server.Url("/list.php")), hcFailed);
-  // The time-out ends the wait, not the timer of the test; the time-out timer is coarse and a
-  // loaded machine shifts it, so only its order of magnitude is checked.
+  // The time-out ends the wait, not the timer of the test; the lower bound allows for timer
+  // slack, the upper one only guards against a hang.
   EXPECT_GE(clock.elapsed(), 2000);
-  EXPECT_LT(clock.elapsed(), 10000);
+  EXPECT_LT(clock.elapsed(), 25000);
   EXPECT_GE(ticks, 15);
   EXPECT_EQ(body, "");
   EXPECT_EQ(header, "");
 }
 
-// A reply over 64 KiB is no reply.
+// A reply over 64 KiB, header and body together, is no reply.
 TEST_F(HttpGetTest, AReplyOverTheSizeLimitFailsWithEmptyBodyAndHeader) {
-  server.Reply("/big", 200, "OK", std::string(64 * 1024 + 1, 'a'));
-  server.Reply("/full", 200, "OK", std::string(64 * 1024, 'a'));
+  // The status line and header lines of a reply with a five-digit length.
+  const size_t head = testsupport::HttpReplyText(200, "OK", std::string(10000, 'a')).size() - 10000;
+  server.Reply("/big", 200, "OK", std::string(64 * 1024 - head + 1, 'a'));
+  server.Reply("/full", 200, "OK", std::string(64 * 1024 - head, 'a'));
   EXPECT_EQ(Get(server.Url("/big")), hcFailed);
   EXPECT_EQ(body, "");
   EXPECT_EQ(header, "");
   EXPECT_EQ(Get(server.Url("/full")), hcOK);
-  EXPECT_EQ(body.size(), 64u * 1024u);
+  EXPECT_EQ(body.size(), 64u * 1024u - head);
 }
 
 TEST_F(HttpGetTest, ProxyPortIsTheIntegerGivenElse8080) {

@@ -59,6 +59,31 @@ TEST(DataService, IsOnlineWhenAnyReplyComes) {
   unsetenv("BREVANOR_DATA_SERVICE_HOST");
 }
 
+// A reply the client cannot take (a body said to be gzip that is not, one that ends early, one
+// that breaks HTTP) is no reply: the service is offline.
+TEST(DataService, IsOfflineWhenTheReplyCannotBeTaken) {
+  const std::string list = "<[Orvalune Direct - Data Service]>\r\nhttp://www.brevanor.example/\r\n";
+  TestHttpServer server;
+  PointServiceAt(LocalHost(server.Port()));
+  struct Case {
+    const char* name;
+    std::string reply;
+  } cases[] = {
+      {"not gzip", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
+                       std::to_string(list.size()) + "\r\nConnection: close\r\n\r\n" + list},
+      {"ended early", "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nConnection: close\r\n\r\n" + list},
+      {"not HTTP", list},
+  };
+  for (const auto& c : cases) {
+    server.Reply("/cgi-bin/ZarvikDirect.cgi", c.reply);
+    EXPECT_FALSE(IsOnline()) << c.name;
+  }
+  // The same list as a plain reply: online.
+  server.Reply("/cgi-bin/ZarvikDirect.cgi", 200, "OK", list);
+  EXPECT_TRUE(IsOnline());
+  unsetenv("BREVANOR_DATA_SERVICE_HOST");
+}
+
 TEST(DataService, AServerThatNeverAnswersIsOfflineAfterTheTimeOut) {
   TestHttpServer server;
   server.Stall("/cgi-bin/ZarvikDirect.cgi");

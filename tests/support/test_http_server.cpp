@@ -41,6 +41,11 @@ TestHttpServer::TestHttpServer(uint16_t port) {
   });
 }
 
+TestHttpServer::~TestHttpServer() {
+  // The connections go with the server; none may report to this object while it goes.
+  for (QTcpSocket* socket : server_.findChildren<QTcpSocket*>()) socket->disconnect();
+}
+
 void TestHttpServer::Reply(const std::string& target, const std::string& raw) {
   routes_[target] = Route{{raw}, 0};
 }
@@ -56,6 +61,12 @@ void TestHttpServer::Trickle(const std::string& target, std::vector<std::string>
 }
 
 void TestHttpServer::Stall(const std::string& target) { routes_[target] = Route{}; }
+
+void TestHttpServer::ReplyAndHold(const std::string& target, const std::string& raw) {
+  Route route{{raw}, 0};
+  route.hold = true;
+  routes_[target] = std::move(route);
+}
 
 void TestHttpServer::Drip(const std::string& target, const std::string& head,
                           const std::string& piece, int intervalMs) {
@@ -75,6 +86,11 @@ void TestHttpServer::Flood(const std::string& target, const std::string& head,
 int64_t TestHttpServer::Sent(const std::string& target) const {
   const auto found = sent_.find(target);
   return found == sent_.end() ? 0 : found->second;
+}
+
+int TestHttpServer::ClosedByClient(const std::string& target) const {
+  const auto found = closedByClient_.find(target);
+  return found == closedByClient_.end() ? 0 : found->second;
 }
 
 std::string TestHttpServer::Url(const std::string& target) const {
@@ -115,6 +131,11 @@ void TestHttpServer::Serve(QTcpSocket* socket, const std::string& requestLine) {
     return;
   }
   const Route route = found->second;
+  // A connection the server ends itself has no error; one the client ends has one (closed by
+  // the other side, or reset).
+  QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket, target] {
+    if (socket->error() != QAbstractSocket::UnknownSocketError) ++closedByClient_[target];
+  });
   if (route.pieces.empty()) return;  // stalls: keeps the connection open and says nothing
   QObject::connect(socket, &QTcpSocket::bytesWritten, socket,
                    [this, target](qint64 written) { sent_[target] += written; });
@@ -130,6 +151,7 @@ void TestHttpServer::Serve(QTcpSocket* socket, const std::string& requestLine) {
     if (!guarded || guarded->state() != QAbstractSocket::ConnectedState) return;
     guarded->write(QByteArray::fromStdString(route.pieces[i]));
     const bool last = i + 1 == route.pieces.size();
+    if (last && route.hold) return;
     if (last && !route.repeatLast) {
       guarded->disconnectFromHost();
       return;

@@ -13,6 +13,9 @@ class TestHttpServer {
  public:
   // Listens on 127.0.0.1 at Port (0: any free port); see Listening.
   explicit TestHttpServer(uint16_t port = 0);
+  ~TestHttpServer();
+  TestHttpServer(const TestHttpServer&) = delete;
+  TestHttpServer& operator=(const TestHttpServer&) = delete;
   bool Listening() const { return server_.isListening(); }
 
   // Answers requests for Target (the request line's target, "/path?query", or the full address
@@ -25,6 +28,8 @@ class TestHttpServer {
   void Trickle(const std::string& target, std::vector<std::string> pieces, int intervalMs);
   // Accepts the request and never answers it.
   void Stall(const std::string& target);
+  // Writes the raw reply text in one piece and keeps the connection open until the client goes.
+  void ReplyAndHold(const std::string& target, const std::string& raw);
   // Writes Head at once, then Piece every IntervalMs without end, until the client goes.
   void Drip(const std::string& target, const std::string& head, const std::string& piece,
             int intervalMs);
@@ -40,6 +45,8 @@ class TestHttpServer {
   const std::vector<std::string>& Requests() const { return requests_; }
   // Bytes handed to the connections (to the system) so far for requests of Target.
   int64_t Sent(const std::string& target) const;
+  // Connections for requests of Target that the client has closed (not the server) so far.
+  int ClosedByClient(const std::string& target) const;
 
   // A port on 127.0.0.1 that nothing listens on. The port stays held (bound, not listening)
   // until the process ends, so no other test process can start a server on it meanwhile.
@@ -51,6 +58,8 @@ class TestHttpServer {
     int intervalMs = 0;
     // Drip: the last piece again and again, IntervalMs apart, without end.
     bool repeatLast = false;
+    // After the last piece the connection stays open until the client goes.
+    bool hold = false;
     // Flood: the last piece as fast as it goes, FloodBytes of it (0: without end).
     bool flood = false;
     int64_t floodBytes = 0;
@@ -61,6 +70,7 @@ class TestHttpServer {
   QTcpServer server_;
   std::map<std::string, Route> routes_;
   std::map<std::string, int64_t> sent_;
+  std::map<std::string, int> closedByClient_;
   std::vector<std::string> requests_;
 };
 
