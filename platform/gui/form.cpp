@@ -7,17 +7,22 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/gui/align.h"
 #include "platform/gui/application.h"
 #include "platform/gui/button.h"
+#include "platform/gui/windowframe.h"
 #include "platform/rtl/exceptions.h"
 
 namespace gui {
 
 namespace {
 
-bool Sizeable(TBorderStyle style) { return style == bsSizeable || style == bsSizeToolWin; }
+// How often, and how many times, a shown form asks whether the window system has framed it yet.
+constexpr int FrameWatchInterval = 20;
+constexpr int FrameWatchTicks = 100;
 
 // The mark of a form whose delete has begun: a property of its QObject part, which QWidget's
 // destructor still has while it deletes the controls, after the form's own parts are gone.
@@ -92,34 +97,15 @@ void TForm::SetStayOnTop(bool value) {
 
 void TForm::ApplyWindowFlags() {
   const bool wasVisible = isVisible();
-  Qt::WindowFlags flags;
-  switch (borderStyle_) {
-    case bsNone:
-      flags = Qt::Window | Qt::FramelessWindowHint;
-      break;
-    case bsDialog:
-      flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-      break;
-    case bsToolWindow:
-    case bsSizeToolWin:
-      flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-      break;
-    default:
-      flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-      if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-      if ((borderIcons_ & biMaximize) && Sizeable(borderStyle_)) flags |= Qt::WindowMaximizeButtonHint;
-      break;
-  }
-  if (borderStyle_ != bsNone && (borderIcons_ & biSystemMenu))
-    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (stayOnTop_) flags |= Qt::WindowStaysOnTopHint;
-  setWindowFlags(flags);
+  setWindowFlags(FormWindowFlags(borderStyle_, borderIcons_, stayOnTop_));
+  // Another frame may come with other flags: it is read again when next known.
+  knownFrame_ = QMargins();
   ApplyFixedSize();
   if (wasVisible) show();
 }
 
 void TForm::ApplyFixedSize() {
-  if (Sizeable(borderStyle_)) {
+  if (IsSizeable(borderStyle_)) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   } else {
@@ -151,7 +137,7 @@ void TForm::SetWidth(int outer) { SetClientSize(std::max(0, outer - NonClientWid
 void TForm::SetHeight(int outer) { SetClientSize(width(), std::max(0, outer - NonClientHeight())); }
 
 void TForm::SetClientSize(int w, int h) {
-  if (!Sizeable(borderStyle_)) setFixedSize(w, h);
+  if (!IsSizeable(borderStyle_)) setFixedSize(w, h);
   resize(w, h);
   // A hidden window gets its resize event only when shown; lay the controls out now.
   Realign(this);
@@ -172,7 +158,7 @@ void TForm::SetWindowState(TWindowState state) {
   switch (state) {
     case wsMinimized: setWindowState(Qt::WindowMinimized); break;
     case wsMaximized:
-      if (!Sizeable(borderStyle_)) break;
+      if (!IsSizeable(borderStyle_)) break;
       setWindowState(Qt::WindowMaximized);
       break;
     default: setWindowState(Qt::WindowNoState); break;
@@ -194,11 +180,40 @@ void TForm::Show() {
   activateWindow();
 }
 
+QMargins TForm::FrameMargins() {
+  const QWindow* window = windowHandle();
+  const QMargins frame = window ? window->frameMargins() : QMargins();
+  if (!frame.isNull()) knownFrame_ = frame;
+  return knownFrame_;
+}
+
 void TForm::CentreOnScreen() {
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QRect area = screen->geometry();
-  move(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2);
+  const QMargins frame = FrameMargins();
+  setGeometry(QRect(CentredClientPlace(screen->geometry(), size(), frame), size()));
+  // Until the window has been framed once, its frame is not known: the place is worked out again
+  // as soon as the window system tells it.
+  frameWatchTicks_ = frame.isNull() && borderStyle_ != bsNone ? FrameWatchTicks : 0;
+  if (frameWatchTicks_ > 0) {
+    if (!frameWatch_) {
+      frameWatch_ = new QTimer(this);
+      frameWatch_->setInterval(FrameWatchInterval);
+      connect(frameWatch_, &QTimer::timeout, this, &TForm::WatchFrame);
+    }
+    frameWatch_->start();
+  } else if (frameWatch_) {
+    frameWatch_->stop();
+  }
+}
+
+void TForm::WatchFrame() {
+  if (!isVisible() || --frameWatchTicks_ <= 0) {
+    frameWatch_->stop();
+    return;
+  }
+  // A window the user has maximised meanwhile keeps its place.
+  if (!FrameMargins().isNull() && windowState() == Qt::WindowNoState) CentreOnScreen();
 }
 
 void TForm::showEvent(QShowEvent* event) {
@@ -246,11 +261,24 @@ void TForm::SetModalResult(int value) {
   if (modal_ && value != mrNone && modalLoop_) modalLoop_->quit();
 }
 
+TForm* TForm::ModalOwner() const {
+  auto* active = qobject_cast<TForm*>(QApplication::activeWindow());
+  if (active && active != this && active->isVisible()) return active;
+  TForm* main = Application().MainForm();
+  if (main && main != this && main->isVisible()) return main;
+  return nullptr;
+}
+
 int TForm::ShowModal() {
   if (isVisible() || modal_) throw rtl::EInvalidOperation("Cannot make a visible window modal");
   modal_ = true;
   modalResult_ = mrNone;
   setWindowModality(Qt::ApplicationModal);
+  // The window manager keeps the dialog with the window that opened it, above it, and minimises
+  // and restores the two together; without an owner it would belong to no window of ours.
+  TForm* owner = ModalOwner();
+  winId();
+  windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
   QEventLoop loop;
   modalLoop_ = &loop;
   const auto connection =

@@ -42,6 +42,7 @@
 // Sizes: Width/Height are the outer size, title bar and frame included, measured with the frame
 // of a classic desktop for the border style (NonClientWidth/Height); ClientWidth/ClientHeight
 // are the inside the controls are laid out in.
+#include <QMargins>
 #include <QWidget>
 #include <string>
 
@@ -49,6 +50,7 @@
 #include "platform/gui/events.h"
 
 class QEventLoop;
+class QTimer;
 
 namespace gui {
 
@@ -153,7 +155,14 @@ class TForm : public QWidget {
   void MarkDestroying();
   void ApplyWindowFlags();
   void ApplyFixedSize();
+  // Puts the form, its frame included, in the middle of the screen.
   void CentreOnScreen();
+  // The frame the window system puts around the form: the last one it reported, or none yet.
+  QMargins FrameMargins();
+  // Centres the form again once the window system reports the frame of its first showing.
+  void WatchFrame();
+  // The form a modal showing belongs to: the active form, else the main form, when visible.
+  TForm* ModalOwner() const;
 
   TColor color_ = clBtnFace;
   TBorderStyle borderStyle_ = bsSizeable;
@@ -166,6 +175,9 @@ class TForm : public QWidget {
   bool modal_ = false;
   int modalResult_ = mrNone;
   QEventLoop* modalLoop_ = nullptr;
+  QMargins knownFrame_;
+  QTimer* frameWatch_ = nullptr;
+  int frameWatchTicks_ = 0;
 };
 
 // The form that holds WIDGET (its top-level window), or nullptr.

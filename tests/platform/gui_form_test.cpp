@@ -112,9 +112,10 @@ TEST(FormSize, CentredOnTheScreenWhenShown) {
   TDialog dlg;
   dlg.SetPosition(gui::poScreenCenter);
   dlg.Show();
+  // The frame the window system put around it is centred, whatever its size.
   const QRect screen = dlg.screen()->geometry();
-  EXPECT_NEAR(dlg.x() + dlg.Width() / 2, screen.center().x(), 2);
-  EXPECT_NEAR(dlg.y() + dlg.Height() / 2, screen.center().y(), 2);
+  EXPECT_NEAR(dlg.frameGeometry().center().x(), screen.center().x(), 1);
+  EXPECT_NEAR(dlg.frameGeometry().center().y(), screen.center().y(), 1);
 }
 
 TEST(FormLayout, StoredLayoutFollowsTheOuterHeight) {
