@@ -146,7 +146,7 @@ void THttpReplyReader::ParseHead(const std::string& head) {
     if (line.empty()) continue;
     // A line that starts with a blank continues the field before it.
     if ((line[0] == ' ' || line[0] == '\t') && !fields_.empty()) {
-      fields_.back().second += " " + Trimmed(line);
+      fields_.back().second.append(" ").append(Trimmed(line));
       continue;
     }
     const size_t colon = line.find(':');
