@@ -259,7 +259,7 @@ std::vector<QTextTable*> TopLevelTables(const QTextDocument& document) {
   return result;
 }
 
-bool ApplyWholeTableColumns(QTextDocument& document, const TSplitTables& split) {
+bool ApplyWholeTableColumns(QTextDocument& document, const TSplitTables& split, const QList<QTextLength>& later) {
   const std::vector<QTextTable*> tables = TopLevelTables(document);
   size_t expected = 0;
   for (int parts : split.parts) expected += static_cast<size_t>(parts);
@@ -275,7 +275,8 @@ bool ApplyWholeTableColumns(QTextDocument& document, const TSplitTables& split) 
         QTextTable* part = tables[at + static_cast<size_t>(p)];
         if (part->columns() != columns.size()) return false;
         if ((p == 0) != (part->format().topMargin() >= 0)) return false;
-        changes.emplace_back(part, &columns);
+        const bool widened = splitIndex == 1 && p > 0 && later.size() == columns.size();
+        changes.emplace_back(part, widened ? &later : &columns);
       }
     }
     at += static_cast<size_t>(parts);

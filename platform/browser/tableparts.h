@@ -41,7 +41,8 @@ std::vector<QTextTable*> TopLevelTables(const QTextDocument& document);
 
 // Gives the parts of each split table of the parsed page the column widths of the whole table;
 // the counts of the tables' parts come from the split. Returns false (and changes nothing) when
-// the page's top-level tables are not as the split wrote them. Call before the page is laid out.
-bool ApplyWholeTableColumns(QTextDocument& document, const TSplitTables& split);
+// the page's top-level tables are not as the split wrote them. Later, when given, are the columns
+// for the parts of the first split table after its first. Call before the page is laid out.
+bool ApplyWholeTableColumns(QTextDocument& document, const TSplitTables& split, const QList<QTextLength>& later = {});
 
 }  // namespace browser

@@ -2,6 +2,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextDocumentFragment>
+#include <QTextTable>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -9,6 +13,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 
 #include "platform/browser/bidioverride.h"
 #include "platform/browser/cellalignment.h"
@@ -59,6 +64,8 @@ TWebBrowser::TWebBrowser(QWidget* Owner) : QTextBrowser(Owner) {
   pageFont.setPointSize(kDefaultPointSize);
   setFont(pageFont);
   connect(this, &QTextBrowser::anchorClicked, this, &TWebBrowser::LinkClicked);
+  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { KeepRangeOnPage(); });
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &TWebBrowser::FollowScrollAction);
 }
 
 TWebBrowser::~TWebBrowser() = default;
@@ -90,7 +97,10 @@ void TWebBrowser::ShowPage(const std::string& html) {
   // What is left of the page before is dropped with it.
   ++page_;
   parted_.reset();
-  rest_.reset();
+  split_.reset();
+  restLeft_ = false;
+  later_.clear();
+  onePage_.reset();
   wholeHtml_.clear();
   const QString text = NormaliseCellAlignment(MarkBidiOverrides(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size()))));
   auto split = layoutInParts_ ? std::make_unique<TSplitTables>(SplitLongTables(text, kRowsPerPart)) : nullptr;
@@ -98,28 +108,67 @@ void TWebBrowser::ShowPage(const std::string& html) {
     SetDocumentText(text, nullptr);
   } else {
     wholeHtml_ = text;
+    split_ = std::move(split);
     // Its top first, when the first long table goes on well past what fills the view.
     const qsizetype top = std::max(kTopMinChars, static_cast<qsizetype>(kTopCharsPerPixel) * viewport()->height());
-    const auto cut = std::find_if(split->cuts.begin(), split->cuts.end(), [&](qsizetype at) { return at >= top; });
-    if (cut == split->cuts.end()) {
-      SetDocumentText(split->html, split.get());
-    } else {
-      TSplitTables head;
-      head.html = split->html.left(*cut);
-      const auto first = std::find_if(split->parts.begin(), split->parts.end(), [](int parts) { return parts > 1; });
-      head.parts.assign(split->parts.begin(), first);
-      head.parts.push_back(static_cast<int>(cut - split->cuts.begin()) + 1);
-      head.columns.push_back(split->columns.front());
-      if (SetDocumentText(head.html, &head)) {
-        rest_ = std::move(split);
-        QTimer::singleShot(kRestDelay, this, [this, page = page_] {
-          if (page == page_) ParseRest();
-        });
-      }
+    restLeft_ = std::any_of(split_->cuts.begin(), split_->cuts.end(), [&](qsizetype at) { return at >= top; });
+    if (!ParseParts(!restLeft_)) {
+      split_.reset();
+    } else if (restLeft_) {
+      QTimer::singleShot(kRestDelay, this, [this, page = page_] {
+        if (page == page_) ParseRest();
+      });
     }
+    if (!split_) restLeft_ = false;
   }
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
+}
+
+bool TWebBrowser::ParseParts(bool whole) {
+  parted_.reset();
+  if (whole) {
+    if (!SetDocumentText(split_->html, split_.get())) return false;
+  } else {
+    const qsizetype top = std::max(kTopMinChars, static_cast<qsizetype>(kTopCharsPerPixel) * viewport()->height());
+    const auto cut = std::find_if(split_->cuts.begin(), split_->cuts.end(), [&](qsizetype at) { return at >= top; });
+    TSplitTables head;
+    head.html = split_->html.left(*cut);
+    const auto first = std::find_if(split_->parts.begin(), split_->parts.end(), [](int parts) { return parts > 1; });
+    head.parts.assign(split_->parts.begin(), first);
+    head.parts.push_back(static_cast<int>(cut - split_->cuts.begin()) + 1);
+    head.columns.push_back(split_->columns.front());
+    if (!SetDocumentText(head.html, &head)) return false;
+    // The top again, when its first part turns out wider than the view (a small parse).
+    const QList<QTextLength> later = LaterColumns();
+    if (later != later_) {
+      later_ = later;
+      return ParseParts(false);
+    }
+    return true;
+  }
+  const QList<QTextLength> later = LaterColumns();
+  if (later == later_) return true;
+  later_ = later;
+  return ParseParts(true);
+}
+
+QList<QTextLength> TWebBrowser::LaterColumns() {
+  QTextTable* first = parted_ ? parted_->FirstPart() : nullptr;
+  if (!first) return {};
+  const std::vector<qreal> edges = ColumnEdges(*document()->documentLayout(), *first);
+  const int columns = first->columns();
+  if (edges.size() != 2 * static_cast<size_t>(columns)) return {};
+  // The width the table asks for, less what lies around and between its columns.
+  const QTextTableFormat format = first->format();
+  const qreal room = document()->pageSize().width() - 2 * document()->documentMargin();
+  const qreal asked = format.width().value(room) - format.cellSpacing() * (columns + 1) - 2 * format.border();
+  const qreal taken = edges[edges.size() - 2] + edges.back() - edges.front() - format.cellSpacing() * (columns - 1);
+  if (taken <= asked + 0.5) return {};
+  QList<QTextLength> widths;
+  for (int column = 0; column < columns; ++column)
+    widths.append(QTextLength(QTextLength::FixedLength, edges[2 * static_cast<size_t>(column) + 1]));
+  return widths;
 }
 
 bool TWebBrowser::SetDocumentText(const QString& html, const TSplitTables* split) {
@@ -131,7 +180,7 @@ bool TWebBrowser::SetDocumentText(const QString& html, const TSplitTables* split
     batch.beginEditBlock();
     page->setHtml(html);
     if (split) {
-      parted = ApplyWholeTableColumns(*page, *split);
+      parted = ApplyWholeTableColumns(*page, *split, later_);
       if (!parted) page->setHtml(wholeHtml_);
     }
     KeepFixedTableWidths(*page);
@@ -142,6 +191,7 @@ bool TWebBrowser::SetDocumentText(const QString& html, const TSplitTables* split
     parted_ = std::make_unique<TPartedLayout>(*page, split->parts, [this, number = page_] {
       if (number == page_) LayOutWhole();
     });
+    parted_->OnStep = [this] { SyncScrollBars(); };
     // What the parse laid out at once is checked at once.
     parted_->Check();
   } else {
@@ -151,23 +201,33 @@ bool TWebBrowser::SetDocumentText(const QString& html, const TSplitTables* split
 }
 
 void TWebBrowser::ParseRest() {
-  if (!rest_) return;
-  const std::unique_ptr<TSplitTables> rest = std::move(rest_);
+  if (!restLeft_) return;
+  restLeft_ = false;
   // The whole page holds the top as it is: what the view shows, and where, stays.
   const int top = verticalScrollBar()->value();
   const int left = horizontalScrollBar()->value();
   const QTextCursor cursor = textCursor();
+  const int end = document()->characterCount() - 1;
   const int anchor = cursor.anchor(), position = cursor.position();
-  parted_.reset();
-  SetDocumentText(rest->html, rest.get());
+  if (!ParseParts(true)) {
+    // Parsed as one table: its place is found anew.
+    split_.reset();
+    verticalScrollBar()->setValue(top);
+    return;
+  }
   if (anchor != position) {
-    // A selection made on the top (rare: the rest follows at once) is made again; setting the
-    // view's cursor lays the page out.
-    QTextCursor kept(document());
+    // A selection made on the top (rare: the rest follows at once) is made again, an end of it
+    // at the end of the top at the end of the page (a selection of the whole page stays that).
     const int last = document()->characterCount() - 1;
-    kept.setPosition(std::min(anchor, last));
-    kept.setPosition(std::min(position, last), QTextCursor::KeepAnchor);
-    setTextCursor(kept);
+    if (std::min(anchor, position) == 0 && std::max(anchor, position) == end) {
+      selectAll();
+    } else {
+      // Setting the view's cursor lays the page out.
+      QTextCursor kept(document());
+      kept.setPosition(anchor == end ? last : std::min(anchor, last));
+      kept.setPosition(position == end ? last : std::min(position, last), QTextCursor::KeepAnchor);
+      setTextCursor(kept);
+    }
   }
   if (parted_) parted_->LayOutTo(top + viewport()->height());
   SyncScrollBars();
@@ -179,8 +239,54 @@ void TWebBrowser::CompletePage() {
   ParseRest();
 }
 
+void TWebBrowser::LayOutToEnd() {
+  CompletePage();
+  if (parted_) parted_->LayOutTo(std::numeric_limits<qreal>::max());
+  if (parted_ && parted_->Mismatched()) {
+    LayOutWhole();
+    return;
+  }
+  document()->documentLayout()->documentSize();
+  SyncScrollBars();
+}
+
+void TWebBrowser::FollowScrollAction(int action) {
+  if (!parted_ || PageLaidOut()) return;
+  QScrollBar* bar = verticalScrollBar();
+  const int wanted = bar->sliderPosition();
+  if (action == QAbstractSlider::SliderToMaximum || (bar->isSliderDown() && wanted >= bar->maximum())) {
+    // To the page's end, not to the end of what is laid out.
+    LayOutToEnd();
+    bar->setSliderPosition(bar->maximum());
+    return;
+  }
+  if (action == QAbstractSlider::SliderToMinimum || wanted + viewport()->height() < bar->maximum()) return;
+  // Near the end of what is laid out: a little more, so that a step goes as far as it would.
+  const int from = bar->value();
+  const int step = action == QAbstractSlider::SliderPageStepAdd   ? bar->pageStep()
+                   : action == QAbstractSlider::SliderSingleStepAdd ? bar->singleStep()
+                                                                    : wanted - from;
+  CompletePage();
+  if (!parted_) return;
+  parted_->LayOutTo(from + step + 2 * viewport()->height());
+  if (parted_->Mismatched()) return;
+  SyncScrollBars();
+  bar->setSliderPosition(std::min(from + step, bar->maximum()));
+}
+
+void TWebBrowser::KeepRangeOnPage() {
+  if (!parted_ || keepingRange_ || PageLaidOut()) return;
+  QScrollBar* bar = verticalScrollBar();
+  // The view's own range is an estimate of the page's height from what is laid out so far.
+  const int limit = std::max(0, static_cast<int>(parted_->LaidOutBottom()) - viewport()->height());
+  if (bar->maximum() <= limit) return;
+  keepingRange_ = true;
+  bar->setMaximum(limit);
+  keepingRange_ = false;
+}
+
 bool TWebBrowser::PageLaidOut() const {
-  if (rest_) return false;
+  if (restLeft_) return false;
   if (parted_) {
     if (!parted_->PartsLaidOut()) return false;
   }
@@ -203,7 +309,41 @@ QString TWebBrowser::toPlainText() const {
 
 QString TWebBrowser::toHtml() const {
   const_cast<TWebBrowser*>(this)->CompletePage();
-  return QTextBrowser::toHtml();
+  return parted_ ? OnePage().toHtml() : QTextBrowser::toHtml();
+}
+
+QTextDocument& TWebBrowser::OnePage() const {
+  if (!onePage_) {
+    onePage_ = std::make_unique<QTextDocument>();
+    onePage_->setDefaultFont(document()->defaultFont());
+    onePage_->setDefaultTextOption(document()->defaultTextOption());
+    onePage_->setHtml(wholeHtml_);
+    KeepFixedTableWidths(*onePage_);
+    ApplyCellBackgroundImages(*onePage_);
+  }
+  return *onePage_;
+}
+
+QMimeData* TWebBrowser::createMimeDataFromSelection() const {
+  const_cast<TWebBrowser*>(this)->CompletePage();
+  if (!parted_) return QTextBrowser::createMimeDataFromSelection();
+  // The same stretch of the page as one table.
+  const QTextCursor selection = textCursor();
+  QTextCursor same(&OnePage());
+  const int last = OnePage().characterCount() - 1;
+  same.setPosition(std::min(PagePosition(selection.anchor()), last));
+  same.setPosition(std::min(PagePosition(selection.position()), last), QTextCursor::KeepAnchor);
+  const QTextDocumentFragment fragment(same);
+  auto* data = new QMimeData;
+  data->setText(fragment.toPlainText());
+  data->setHtml(fragment.toHtml());
+  return data;
+}
+
+void TWebBrowser::keyPressEvent(QKeyEvent* event) {
+  // To the end of the page, not of what is laid out.
+  if (event->key() == Qt::Key_End && parted_ && !PageLaidOut()) LayOutToEnd();
+  QTextBrowser::keyPressEvent(event);
 }
 
 int TWebBrowser::PagePosition(int documentPosition) const {
@@ -229,26 +369,39 @@ void TWebBrowser::SyncScrollBars() {
   emit document()->documentLayout()->documentSizeChanged(QSizeF());
 }
 
-int TWebBrowser::TopPosition() { return PagePosition(cursorForPosition(QPoint(0, 0)).position()); }
+TWebBrowser::TPlace TWebBrowser::ShownPlace() {
+  if (verticalScrollBar()->value() == 0) return {};
+  // The view shows what it painted: that is laid out.
+  const QTextCursor at = cursorForPosition(QPoint(0, 0));
+  return {PagePosition(at.position()), cursorRect(at).top()};
+}
 
-void TWebBrowser::ShowAtTop(int pagePosition) { ScrollToPosition(pagePosition, true); }
+void TWebBrowser::ShowPlace(const TPlace& place) {
+  if (place.position < 0)
+    verticalScrollBar()->setValue(0);
+  else
+    ScrollToPosition(place.position, true, place.offset);
+}
 
 void TWebBrowser::LayOutWhole() {
   if (!parted_) return;
+  // Taken before the page changes.
+  const TPlace place = ShownPlace();
   CompletePage();
-  const int top = TopPosition();
   ParseAsOneTable();
-  ShowAtTop(top);
+  ShowPlace(place);
 }
 
 void TWebBrowser::ParseAsOneTable() {
   // SetDocumentText clears the page's text when it holds no parts: it goes by a copy.
   const QString whole = wholeHtml_;
   parted_.reset();
+  split_.reset();
+  restLeft_ = false;
   SetDocumentText(whole, nullptr);
 }
 
-void TWebBrowser::ScrollToPosition(int pagePosition, bool alignToTop) {
+void TWebBrowser::ScrollToPosition(int pagePosition, bool alignToTop, int offset) {
   CompletePage();
   QTextDocument* page = document();
   QAbstractTextDocumentLayout* layout = page->documentLayout();
@@ -264,12 +417,12 @@ void TWebBrowser::ScrollToPosition(int pagePosition, bool alignToTop) {
     // The whole page laid out, so that the scroll bar's range is final.
     layout->documentSize();
   }
-  if (parted_) SyncScrollBars();
+  SyncScrollBars();
   QTextCursor cursor(page);
   cursor.setPosition(std::clamp(DocumentPosition(pagePosition), 0, page->characterCount() - 1));
   const QRect line = cursorRect(cursor);
   const int top = verticalScrollBar()->value() + line.top();
-  verticalScrollBar()->setValue(alignToTop ? top : top + line.height() - viewport()->height());
+  verticalScrollBar()->setValue(alignToTop ? top - offset : top + line.height() - viewport()->height());
 }
 
 void TWebBrowser::LinkClicked(const QUrl& url) {
@@ -290,7 +443,7 @@ void TWebBrowser::paintEvent(QPaintEvent* event) {
   // The parts that the paint had laid out are held to their tables' first parts.
   if (parted_) parted_->Check();
   // The top of a page in parts is on the screen: the rest follows.
-  if (rest_)
+  if (restLeft_)
     QTimer::singleShot(0, this, [this, page = page_] {
       if (page == page_) ParseRest();
     });
@@ -298,7 +451,18 @@ void TWebBrowser::paintEvent(QPaintEvent* event) {
 
 void TWebBrowser::resizeEvent(QResizeEvent* event) {
   QTextBrowser::resizeEvent(event);
-  if (parted_) parted_->Relaid();
+  if (!parted_) return;
+  parted_->Relaid();
+  if (event->size().width() == event->oldSize().width()) return;
+  // Wider or narrower than the first part's rows now: the parts after it are parsed again.
+  if (LaterColumns() == later_) return;
+  const TPlace place = ShownPlace();
+  later_ = LaterColumns();
+  if (!ParseParts(!restLeft_)) {
+    split_.reset();
+    restLeft_ = false;
+  }
+  ShowPlace(place);
 }
 
 void TWebBrowser::contextMenuEvent(QContextMenuEvent* event) {
