@@ -275,10 +275,13 @@ void TWebBrowser::FollowScrollAction(int action) {
 }
 
 void TWebBrowser::KeepRangeOnPage() {
-  if (!parted_ || keepingRange_ || PageLaidOut()) return;
+  if (!parted_ || keepingRange_) return;
   QScrollBar* bar = verticalScrollBar();
-  // The view's own range is an estimate of the page's height from what is laid out so far.
-  const int limit = std::max(0, static_cast<int>(parted_->LaidOutBottom()) - viewport()->height());
+  // The view's own range is an estimate of the page's height from what is laid out so far (until
+  // the layout has finished, also once the page is laid out).
+  const int height = PageLaidOut() ? document()->documentLayout()->documentSize().toSize().height()
+                                   : static_cast<int>(parted_->LaidOutBottom());
+  const int limit = std::max(0, height - viewport()->height());
   if (bar->maximum() <= limit) return;
   keepingRange_ = true;
   bar->setMaximum(limit);
