@@ -255,6 +255,58 @@ void BM_ChooseChapterWholePage(benchmark::State& state) {
   });
 }
 
+// The page in parts against the same page as one table, in one run, medians of the iterations:
+// first_screen_ms (the choice until the first paint of the page's top), longest_turn_ms (the
+// longest turn of the message loop after that paint until the page is laid out), whole_ms (the
+// choice until the whole page is laid out), and one_table_ms (the same with the view laying
+// tables out in one piece, SetLayoutInParts(false): its first screen comes with its whole page).
+void BM_ChapterInPartsAgainstOneTable(benchmark::State& state) {
+  const int chapter = static_cast<int>(state.range(0));
+  WithReader(state, [&](gui::TApplication&) {
+    TMavTreeView& tree = *frmMain->trvQuran;
+    TMavWebBrowser& view = *frmMain->Browser;
+    TFirstPaint paint(view);
+    const std::string last = FormatRef(chapter, VerseCount(chapter));
+    std::vector<double> first, turn, whole, one;
+    for (auto _ : state) {
+      view.SetLayoutInParts(true);
+      BackToIntroduction(view, tree);
+      QElapsedTimer clock;
+      paint.Arm(FormatRef(chapter, 1), &clock);
+      clock.start();
+      tree.SetSelected(tree.Items(chapter + 1));
+      double longest = 0;
+      if (!RunUntil([&] { return paint.seconds >= 0; }) ||
+          !RunUntil([&] { return WholePageLaidOut(*view.document()) && Holds(view, last); }, &longest)) {
+        state.SkipWithError("the page was not laid out");
+        break;
+      }
+      const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+      first.push_back(paint.seconds * 1e3);
+      turn.push_back(longest * 1e3);
+      whole.push_back(seconds * 1e3);
+      paint.Arm("", nullptr);
+      view.SetLayoutInParts(false);
+      BackToIntroduction(view, tree);
+      clock.start();
+      tree.SetSelected(tree.Items(chapter + 1));
+      if (!RunUntil([&] { return WholePageLaidOut(*view.document()) && Holds(view, last); })) {
+        state.SkipWithError("the one table was not laid out");
+        break;
+      }
+      one.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+      state.SetIterationTime(seconds);
+    }
+    view.SetLayoutInParts(true);
+    state.counters["first_screen_ms"] = Median(first);
+    state.counters["longest_turn_ms"] = Median(turn);
+    state.counters["whole_ms"] = Median(whole);
+    state.counters["one_table_ms"] = Median(one);
+    state.counters["whole_per_one"] = Median(one) > 0 ? Median(whole) / Median(one) : 0;
+    state.counters["turn_per_one"] = Median(one) > 0 ? Median(turn) / Median(one) : 0;
+  });
+}
+
 BENCHMARK(BM_StartToWelcomePage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ChooseChapter2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChooseChapterFirstScreen)
@@ -263,5 +315,8 @@ BENCHMARK(BM_ChooseChapterFirstScreen)
 BENCHMARK(BM_ChooseChapterWholePage)
     ->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(7)->Arg(114)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_ChapterInPartsAgainstOneTable)
+    ->Arg(2)->Arg(3)->Arg(4)->Arg(7)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace
