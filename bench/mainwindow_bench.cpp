@@ -9,14 +9,11 @@
 //   (BM_ChooseChapterWholePage). Each choice starts from the introduction, its page laid out.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -97,18 +94,14 @@ void BM_ChooseChapter2(benchmark::State& state) {
   FinalizeUnits();
 }
 
-// Whether the page's last line of text has been laid out: then the layout has reached the end of
-// what the document holds (what follows it is empty). Looked at without laying anything out.
-bool WholePageLaidOut(const QTextDocument& page) {
-  for (QTextBlock block = page.lastBlock(); block.isValid(); block = block.previous())
-    if (block.length() > 1) return block.layout() && block.layout()->lineCount() > 0;
-  return true;
-}
-
 // Whether the view's document holds the text (looked at without making the view do anything).
 bool Holds(TMavWebBrowser& view, const std::string& text) {
   return !view.document()->find(QString::fromStdString(text)).isNull();
 }
+
+// Whether the view's whole page is parsed and laid out, and it is the page whose last text is
+// LAST (looked for only then: a search of the page goes through all its text).
+bool ShowsWholePage(TMavWebBrowser& view, const std::string& last) { return view.PageLaidOut() && Holds(view, last); }
 
 // Notes, while armed, the first paint of the view's viewport that shows the top of the chapter's
 // page (its first verse there, scrolled to the top); the time is taken once that paint is done.
@@ -187,10 +180,21 @@ void WithReader(benchmark::State& state, const std::function<void(gui::TApplicat
 // Chooses the introduction and waits until its page is laid out and painted.
 void BackToIntroduction(TMavWebBrowser& view, TMavTreeView& tree) {
   tree.SetSelected(tree.Items(0));
-  RunUntil([&] { return WholePageLaidOut(*view.document()); });
+  RunUntil([&] { return view.PageLaidOut(); });
   QElapsedTimer settle;
   settle.start();
   while (settle.elapsed() < 30) QCoreApplication::processEvents();
+}
+
+// Chooses the chapter, from the introduction, and handles messages until the view has painted the
+// top of its page (false when it does not within the time); CLOCK runs from the choice on.
+bool ChooseUntilFirstScreen(TMavWebBrowser& view, TMavTreeView& tree, TFirstPaint& paint, int chapter,
+                            QElapsedTimer& clock) {
+  BackToIntroduction(view, tree);
+  paint.Arm(FormatRef(chapter, 1), &clock);
+  clock.start();
+  tree.SetSelected(tree.Items(chapter + 1));
+  return RunUntil([&] { return paint.seconds >= 0; });
 }
 
 void BM_ChooseChapterFirstScreen(benchmark::State& state) {
@@ -202,12 +206,8 @@ void BM_ChooseChapterFirstScreen(benchmark::State& state) {
     const std::string last = FormatRef(chapter, VerseCount(chapter));
     std::vector<double> times;
     for (auto _ : state) {
-      BackToIntroduction(view, tree);
       QElapsedTimer clock;
-      paint.Arm(FormatRef(chapter, 1), &clock);
-      clock.start();
-      tree.SetSelected(tree.Items(chapter + 1));
-      if (!RunUntil([&] { return paint.seconds >= 0; })) {
+      if (!ChooseUntilFirstScreen(view, tree, paint, chapter, clock)) {
         state.SkipWithError("the page was not painted");
         break;
       }
@@ -215,7 +215,7 @@ void BM_ChooseChapterFirstScreen(benchmark::State& state) {
       times.push_back(paint.seconds * 1e3);
       paint.Arm("", nullptr);
       // What is left of the page is laid out before the next choice.
-      RunUntil([&] { return WholePageLaidOut(*view.document()) && Holds(view, last); });
+      RunUntil([&] { return ShowsWholePage(view, last); });
     }
     state.counters["median_ms"] = Median(times);
   });
@@ -239,7 +239,7 @@ void BM_ChooseChapterWholePage(benchmark::State& state) {
       tree.SetSelected(tree.Items(chapter + 1));
       const double chosen = static_cast<double>(clock.nsecsElapsed()) / 1e9;
       double longest = 0;
-      if (!RunUntil([&] { return WholePageLaidOut(*view.document()) && Holds(view, last); }, &longest)) {
+      if (!RunUntil([&] { return ShowsWholePage(view, last); }, &longest)) {
         state.SkipWithError("the page was not laid out");
         break;
       }
@@ -270,14 +270,10 @@ void BM_ChapterInPartsAgainstOneTable(benchmark::State& state) {
     std::vector<double> first, turn, whole, one;
     for (auto _ : state) {
       view.SetLayoutInParts(true);
-      BackToIntroduction(view, tree);
       QElapsedTimer clock;
-      paint.Arm(FormatRef(chapter, 1), &clock);
-      clock.start();
-      tree.SetSelected(tree.Items(chapter + 1));
       double longest = 0;
-      if (!RunUntil([&] { return paint.seconds >= 0; }) ||
-          !RunUntil([&] { return WholePageLaidOut(*view.document()) && Holds(view, last); }, &longest)) {
+      if (!ChooseUntilFirstScreen(view, tree, paint, chapter, clock) ||
+          !RunUntil([&] { return ShowsWholePage(view, last); }, &longest)) {
         state.SkipWithError("the page was not laid out");
         break;
       }
@@ -290,7 +286,7 @@ void BM_ChapterInPartsAgainstOneTable(benchmark::State& state) {
       BackToIntroduction(view, tree);
       clock.start();
       tree.SetSelected(tree.Items(chapter + 1));
-      if (!RunUntil([&] { return WholePageLaidOut(*view.document()) && Holds(view, last); })) {
+      if (!RunUntil([&] { return ShowsWholePage(view, last); })) {
         state.SkipWithError("the one table was not laid out");
         break;
       }
