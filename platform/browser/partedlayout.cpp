@@ -17,10 +17,12 @@ namespace browser {
 namespace {
 
 // How long one turn of the background layout goes on laying out parts, in milliseconds; a turn
-// ends after the stretch that passes it.
-constexpr int kStepBudget = 20;
-// A turn that comes this soon (milliseconds) after the end of other work of the view's (the one
-// before, or the parse of the page) passes, so that turns do not follow one another at once.
+// ends after the part that passes it. No less than the interval of Qt's lazy-layout timer, which
+// gives the turns, so that they follow one another without a pause.
+constexpr int kStepBudget = 10;
+// A turn that comes this soon (milliseconds) after the end of other work of the view's on the
+// page (a parse, or a layout asked for by a scroll) passes, so that the two do not make one long
+// turn of the message loop.
 constexpr int kStepGap = 2;
 
 bool LaidOut(const QTextBlock& block) { return block.layout() && block.layout()->lineCount() > 0; }
@@ -224,10 +226,7 @@ bool TPartedLayout::eventFilter(QObject* watched, QEvent* event) {
   // once at once: only the first is taken over, while there are parts left.
   if (event->type() == QEvent::Timer && !mismatched_ &&
       TimerInterval(watched, static_cast<QTimerEvent*>(event)->timerId()) > 0 && !PartsLaidOut()) {
-    if (sinceWork_.elapsed() >= kStepGap) {
-      Step(kStepBudget);
-      sinceWork_.start();
-    }
+    if (sinceWork_.elapsed() >= kStepGap) Step(kStepBudget);
     return true;
   }
   return QObject::eventFilter(watched, event);

@@ -2,9 +2,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextTable>
 #include <QPointer>
 #include <QScrollBar>
@@ -40,6 +42,21 @@ constexpr int kRowsPerPart = 4;
 constexpr int kTopCharsPerPixel = 8;
 constexpr qsizetype kTopMinChars = 4096;
 constexpr int kRestDelay = 50;
+// How long a turn that parses a stretch of the rest should take (milliseconds), the characters
+// of HTML the first such turn parses, and the fewest any turn parses.
+constexpr qint64 kRestTurn = 10;
+constexpr qsizetype kRestFirstChars = 8192;
+constexpr qsizetype kRestMinChars = 2048;
+// The most HTML that may come before the first table in parts for the rest to be parsed apart
+// from the top (it is parsed again with each stretch).
+constexpr qsizetype kRestContextMaxChars = 1024;
+
+// Whether the HTML only opens the page: parsed, it gives no text and no frame.
+bool OpensOnly(const QString& html) {
+  QTextDocument scratch;
+  scratch.setHtml(html);
+  return scratch.characterCount() <= 1 && scratch.rootFrame()->childFrames().isEmpty();
+}
 
 // A res:// address as the page wrote it (QUrl keeps blanks and the like encoded).
 QString ResAddressText(const QUrl& url) {
@@ -99,6 +116,8 @@ void TWebBrowser::ShowPage(const std::string& html) {
   parted_.reset();
   split_.reset();
   restLeft_ = false;
+  restQueued_ = false;
+  restChars_ = kRestFirstChars;
   later_.clear();
   onePage_.reset();
   wholeHtml_.clear();
@@ -115,8 +134,9 @@ void TWebBrowser::ShowPage(const std::string& html) {
     if (!ParseParts(!restLeft_)) {
       split_.reset();
     } else if (restLeft_) {
+      // Once painted, or after the delay when no paint comes.
       QTimer::singleShot(kRestDelay, this, [this, page = page_] {
-        if (page == page_) ParseRest();
+        if (page == page_) QueueRest();
       });
     }
     if (!split_) restLeft_ = false;
@@ -138,6 +158,7 @@ bool TWebBrowser::ParseParts(bool whole) {
     head.parts.assign(split_->parts.begin(), first);
     head.parts.push_back(static_cast<int>(cut - split_->cuts.begin()) + 1);
     head.columns.push_back(split_->columns.front());
+    restCut_ = static_cast<size_t>(cut - split_->cuts.begin());
     if (!SetDocumentText(head.html, &head)) return false;
     // The top again, when its first part turns out wider than the view (a small parse).
     const QList<QTextLength> later = LaterColumns();
@@ -188,20 +209,103 @@ bool TWebBrowser::SetDocumentText(const QString& html, const TSplitTables* split
     batch.endEditBlock();
   }
   if (parted) {
-    parted_ = std::make_unique<TPartedLayout>(*page, split->parts, [this, number = page_] {
-      if (number == page_) LayOutWhole();
-    });
-    parted_->OnStep = [this] { SyncScrollBars(); };
-    // What the parse laid out at once is checked at once.
-    parted_->Check();
+    FollowParts(split->parts);
   } else {
     wholeHtml_.clear();
   }
   return parted;
 }
 
+void TWebBrowser::FollowParts(const std::vector<int>& parts) {
+  parted_ = std::make_unique<TPartedLayout>(*document(), parts, [this, number = page_] {
+    if (number == page_) LayOutWhole();
+  });
+  parted_->OnStep = [this] { SyncScrollBars(); };
+  // What is laid out already is checked at once, and the scroll bar's range held to it.
+  parted_->Check();
+  SyncScrollBars();
+}
+
 void TWebBrowser::ParseRest() {
+  while (restLeft_ && AppendRest(std::numeric_limits<qsizetype>::max())) {
+  }
+}
+
+bool TWebBrowser::AppendRest(qsizetype chars) {
+  const std::vector<qsizetype>& cuts = split_->cuts;
+  const QString context = split_->html.left(split_->open);
+  if (context.size() > kRestContextMaxChars || !OpensOnly(context)) {
+    ReparseWhole();
+    return false;
+  }
+  // From the cut on, part after part, to the cut where Chars are reached, or to the page's end.
+  const qsizetype from = cuts[restCut_];
+  size_t next = restCut_ + 1;
+  while (next < cuts.size() && cuts[next] - from < chars) ++next;
+  const bool last = next >= cuts.size();
+  const qsizetype to = last ? split_->html.size() : cuts[next];
+  // The tables of the page once the stretch is added: the first table in parts up to the part
+  // that ends the stretch, and what follows it only with the last stretch.
+  TSplitTables now;
+  if (last) {
+    now.parts = split_->parts;
+    now.columns = split_->columns;
+  } else {
+    const auto first = std::find_if(split_->parts.begin(), split_->parts.end(), [](int parts) { return parts > 1; });
+    now.parts.assign(split_->parts.begin(), first);
+    now.parts.push_back(static_cast<int>(next) + 1);
+    now.columns.push_back(split_->columns.front());
+  }
+  QTextDocument* page = document();
+  const size_t tables = TopLevelTables(*page).size();
+  const int end = page->characterCount() - 1;
+  bool added = false;
+  {
+    // The stretch is parsed where the page opens, as the whole page would parse it; one edit
+    // block, so that it is laid out once.
+    QTextCursor batch(page);
+    batch.beginEditBlock();
+    batch.movePosition(QTextCursor::End);
+    batch.insertHtml(context + split_->html.mid(from, to - from));
+    added = ApplyWholeTableColumns(*page, now, later_, tables);
+    KeepFixedTableWidths(*page, end);
+    ApplyCellBackgroundImages(*page, end);
+    batch.endEditBlock();
+  }
+  if (!added) {
+    ReparseWhole();
+    return false;
+  }
+  restCut_ = next;
+  restLeft_ = !last;
+  FollowParts(now.parts);
+  return true;
+}
+
+void TWebBrowser::QueueRest() {
+  if (restQueued_ || !restLeft_) return;
+  restQueued_ = true;
+  QTimer::singleShot(0, this, [this, page = page_] {
+    if (page != page_) return;
+    restQueued_ = false;
+    ContinueRest();
+  });
+}
+
+void TWebBrowser::ContinueRest() {
   if (!restLeft_) return;
+  QElapsedTimer clock;
+  clock.start();
+  const qsizetype from = split_->cuts[restCut_];
+  if (!AppendRest(restChars_) || !restLeft_) return;
+  // The next stretch sized to the turn from how long this one took.
+  const qsizetype parsed = split_->cuts[restCut_] - from;
+  const qint64 took = std::max<qint64>(clock.nsecsElapsed(), 1);
+  restChars_ = std::max(kRestMinChars, static_cast<qsizetype>(parsed * (kRestTurn * 1000000) / took));
+  QueueRest();
+}
+
+void TWebBrowser::ReparseWhole() {
   restLeft_ = false;
   // The whole page holds the top as it is: what the view shows, and where, stays.
   const int top = verticalScrollBar()->value();
@@ -446,10 +550,7 @@ void TWebBrowser::paintEvent(QPaintEvent* event) {
   // The parts that the paint had laid out are held to their tables' first parts.
   if (parted_) parted_->Check();
   // The top of a page in parts is on the screen: the rest follows.
-  if (restLeft_)
-    QTimer::singleShot(0, this, [this, page = page_] {
-      if (page == page_) ParseRest();
-    });
+  QueueRest();
 }
 
 void TWebBrowser::resizeEvent(QResizeEvent* event) {

@@ -10,8 +10,9 @@
 //
 // A long page is shown before it is all laid out, and a long table of it (see tableparts.h) before
 // it is all parsed: its top is parsed and laid out first (about what fills the view, a few times
-// over), painted, and the rest follows in the view's idle time (see partedlayout.h), in turns of a
-// few milliseconds. The program sees the whole page all the same: the document's links, the page's
+// over), painted, and the rest follows in the view's idle time, in turns of a few milliseconds:
+// each parses the next stretch of the rest and adds it after what is parsed (the top is not parsed
+// again), and the layout goes on in parts (see partedlayout.h). The program sees the whole page all the same: the document's links, the page's
 // text (toPlainText, toHtml, what a copy takes), a selection of it all, and scrolling to a place
 // (End too) give what the one page gives, and wait for what they need of it (scrolling to a place
 // lays the page out down to it first). The vertical scroll bar's range is never beyond what is
@@ -106,8 +107,21 @@ class TWebBrowser : public QTextBrowser {
   // The columns for the parts after the first: the first part's where it is wider than the view
   // asks (else none).
   QList<QTextLength> LaterColumns();
-  // Parses the whole page, in parts, where only its top was; the view's place is kept.
+  // Parses what is left of the page, in parts, at once.
   void ParseRest();
+  // Parses the next stretch of the rest (about Chars of its HTML, at least one part) and adds it
+  // to the end of the document; the top stays as it is. Returns false when the rest could not be
+  // added so: then the whole page has been parsed anew, the view's place kept.
+  bool AppendRest(qsizetype chars);
+  // A turn of the view's idle time parses the next stretch of the rest, sized to a few
+  // milliseconds, and asks for the next turn while some is left.
+  void QueueRest();
+  void ContinueRest();
+  // Parses the whole page again, in parts, the view's place and selection kept.
+  void ReparseWhole();
+  // Follows the document's parts (the number of each top-level table's) with the background
+  // layout.
+  void FollowParts(const std::vector<int>& parts);
   // The page laid out to its end, the scroll bar's range set to it.
   void LayOutToEnd();
   // A scroll bar action near the end of what is laid out lays out more first.
@@ -139,6 +153,9 @@ class TWebBrowser : public QTextBrowser {
   QString wholeHtml_;       // the page as written (after the view's own changes), while in parts
   std::unique_ptr<TSplitTables> split_;  // the page in parts, while shown in parts
   bool restLeft_ = false;                // only the top of split_ is parsed
+  size_t restCut_ = 0;                   // the cut of split_ where what is not parsed begins
+  qsizetype restChars_ = 0;              // how much of the rest the next turn parses
+  bool restQueued_ = false;              // a turn for the rest is asked for
   QList<QTextLength> later_;             // the columns the parts after the first were given
   std::unique_ptr<TPartedLayout> parted_;  // while the document holds parts
   mutable std::unique_ptr<QTextDocument> onePage_;
