@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
@@ -57,6 +58,10 @@ bool OpensOnly(const QString& html) {
   scratch.setHtml(html);
   return scratch.characterCount() <= 1 && scratch.rootFrame()->childFrames().isEmpty();
 }
+
+// How far above the area to paint the paint of a page in parts begins (pixels): more than an
+// empty line reaches, less than a part.
+constexpr int kSeamReach = 32;
 
 // A res:// address as the page wrote it (QUrl keeps blanks and the like encoded).
 QString ResAddressText(const QUrl& url) {
@@ -546,7 +551,15 @@ QVariant TWebBrowser::loadResource(int /*type*/, const QUrl& name) {
 }
 
 void TWebBrowser::paintEvent(QPaintEvent* event) {
-  QTextBrowser::paintEvent(event);
+  if (parted_) {
+    // Qt's layout leaves a selection off the empty line that follows a table only when it has
+    // drawn the table: a paint that begins on the line between two parts would draw it there.
+    // The paint begins a little higher, in the part above (what it draws there is clipped away).
+    QPaintEvent higher(event->rect().adjusted(0, -kSeamReach, 0, 0));
+    QTextBrowser::paintEvent(&higher);
+  } else {
+    QTextBrowser::paintEvent(event);
+  }
   // The parts that the paint had laid out are held to their tables' first parts.
   if (parted_) parted_->Check();
   // The top of a page in parts is on the screen: the rest follows.

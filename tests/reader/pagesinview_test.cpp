@@ -121,6 +121,28 @@ TEST_F(PagesInViewTest, Chapter2InPartsIsThePageInOneTablePixelForPixel) {
   testsupport::Pump(30);
   EXPECT_EQ(view_.verticalScrollBar()->maximum(), whole.verticalScrollBar()->maximum());
   EXPECT_EQ(view_.verticalScrollBar()->value(), whole.verticalScrollBar()->value());
+  // The whole page selected is painted as the one table selected, also by a paint that begins
+  // at the join of two parts (the view's top there).
+  const QImage unselected = whole.viewport()->grab().toImage();
+  const int shown = whole.verticalScrollBar()->value();
+  view_.selectAll();
+  whole.selectAll();
+  QAbstractTextDocumentLayout& layout = *view_.document()->documentLayout();
+  for (QTextFrame* part : view_.document()->rootFrame()->childFrames()) {
+    const int top = qRound(layout.frameBoundingRect(part).top());
+    for (int value : {top - 2, top, top + 8}) {
+      view_.verticalScrollBar()->setValue(value);
+      whole.verticalScrollBar()->setValue(value);
+      ASSERT_TRUE(view_.viewport()->grab().toImage() == whole.viewport()->grab().toImage()) << "from " << value;
+    }
+  }
+  whole.verticalScrollBar()->setValue(shown);
+  EXPECT_FALSE(whole.viewport()->grab().toImage() == unselected) << "the selection shows";
+  for (browser::TWebBrowser* view : {&view_, &whole}) {
+    QTextCursor cursor = view->textCursor();
+    cursor.clearSelection();
+    view->setTextCursor(cursor);
+  }
   // And the whole page is painted the same, pixel for pixel.
   const QImage parts = WholePage(view_);
   const QImage one = WholePage(whole);
