@@ -453,8 +453,8 @@ QMimeData* TWebBrowser::createMimeDataFromSelection() const {
 }
 
 void TWebBrowser::keyPressEvent(QKeyEvent* event) {
-  // To the end of the page, not of what is laid out.
-  if (event->key() == Qt::Key_End && parted_ && !PageLaidOut()) LayOutToEnd();
+  // To the end of the page, not of what is laid out (the view goes there on End alone).
+  if (event->key() == Qt::Key_End && event->modifiers() == Qt::NoModifier && parted_ && !PageLaidOut()) LayOutToEnd();
   QTextBrowser::keyPressEvent(event);
 }
 

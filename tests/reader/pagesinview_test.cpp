@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QTextFrame>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -237,31 +238,82 @@ TEST_P(ChapterAtWidthTest, OpensAtItsTopAndIsTheOneTableOnceLaidOut) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, ChapterAtWidthTest, ::testing::Values(300, 552, 558, 1200));
 
-TEST_F(PagesInViewTest, SelectAllAndEndAtOnceTakeTheWholePage) {
+namespace {
+
+void PressKey(QWidget& view, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(&view, &press);
+}
+
+// A way to the end of the page, done to a view at once, and whether the view goes there (as
+// the one table does: a read-only view leaves Ctrl+End to the program).
+struct TToTheEnd {
+  const char* name;
+  std::function<void(browser::TWebBrowser&)> go;
+  bool reachesTheEnd;
+};
+
+void PrintTo(const TToTheEnd& way, std::ostream* os) { *os << way.name; }
+
+const TToTheEnd kToTheEnd[] = {
+    {"End", [](browser::TWebBrowser& view) { PressKey(view, Qt::Key_End); }, true},
+    {"CtrlEnd", [](browser::TWebBrowser& view) { PressKey(view, Qt::Key_End, Qt::ControlModifier); }, false},
+    {"PageDownBurst",
+     [](browser::TWebBrowser& view) {
+       // More presses than the page has screens, none of them waiting for the one before.
+       for (int press = 0; press < 200; ++press) PressKey(view, Qt::Key_PageDown);
+     },
+     true},
+    {"ThumbToTheBottom",
+     [](browser::TWebBrowser& view) {
+       // As the scroll bar reports a drag of its thumb.
+       QScrollBar& bar = *view.verticalScrollBar();
+       bar.setSliderDown(true);
+       bar.setSliderPosition(bar.maximum());
+       bar.setSliderDown(false);
+     },
+     true},
+};
+
+}  // namespace
+
+class ToTheEndAtOnceTest : public PagesInViewTest, public ::testing::WithParamInterface<TToTheEnd> {};
+
+TEST_P(ToTheEndAtOnceTest, SelectsTheWholePageAndGoesWhereTheOneTableGoes) {
   const std::string page = BuildChapterPage(testsupport::ArabicModule(), testsupport::TranslationModule(), 2);
   const auto one = ViewOf(page, 640, false);
   const auto parts = ViewOf(page, 640, true);
   // At once after choosing, before the rest of the page is parsed.
   ASSERT_FALSE(parts->PageLaidOut());
   parts->selectAll();
-  QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
-  QApplication::sendEvent(parts.get(), &end);
+  GetParam().go(*parts);
   testsupport::Pump(30);
-  // The end of the page is reached: its last verse on the screen, the range the one table's.
-  const QTextCursor last = parts->document()->find("002.286");
-  ASSERT_FALSE(last.isNull());
-  const QRect line = parts->cursorRect(last);
-  EXPECT_GE(line.top(), 0);
-  EXPECT_LT(line.bottom(), parts->viewport()->height());
-  one->verticalScrollBar()->setValue(one->verticalScrollBar()->maximum());
+  ASSERT_TRUE(testsupport::WaitFor([&] { return parts->PageLaidOut() && one->PageLaidOut(); }));
+  one->selectAll();
+  GetParam().go(*one);
   testsupport::Pump(30);
+  // Where the one table goes, with its range, and the page's end where it goes there: its last
+  // verse on the screen.
   EXPECT_EQ(parts->verticalScrollBar()->maximum(), one->verticalScrollBar()->maximum());
-  EXPECT_EQ(parts->verticalScrollBar()->value(), parts->verticalScrollBar()->maximum());
+  EXPECT_EQ(parts->verticalScrollBar()->value(), one->verticalScrollBar()->value());
+  if (GetParam().reachesTheEnd) {
+    EXPECT_EQ(parts->verticalScrollBar()->value(), parts->verticalScrollBar()->maximum());
+    const QTextCursor last = parts->document()->find("002.286");
+    ASSERT_FALSE(last.isNull());
+    const QRect line = parts->cursorRect(last);
+    EXPECT_GE(line.top(), 0);
+    EXPECT_LT(line.bottom(), parts->viewport()->height());
+  }
+  // No row left blank: the screen is the one table's there.
+  EXPECT_TRUE(parts->viewport()->grab().toImage() == one->viewport()->grab().toImage());
   // The whole page stays selected: a copy takes it all, as it takes the one table.
   parts->copy();
   const QString copied = QGuiApplication::clipboard()->text();
   EXPECT_EQ(copied, CopyOfAll(*one));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, ToTheEndAtOnceTest, ::testing::ValuesIn(kToTheEnd),
+                         [](const ::testing::TestParamInfo<TToTheEnd>& info) { return std::string(info.param.name); });
 
 TEST_F(PagesInViewTest, TheScrollRangeIsNeverAboveTheOneTables) {
   const std::string page = BuildChapterPage(testsupport::ArabicModule(), testsupport::TranslationModule(), 2);
