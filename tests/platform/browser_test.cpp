@@ -450,3 +450,43 @@ TEST_F(WebBrowserTest, ALongTableIsLaidOutInPartsThatShowItAsOneTable) {
   RunEventLoop();
   EXPECT_TRUE(view_->viewport()->grab().toImage() == whole.viewport()->grab().toImage());
 }
+
+// The rest of a long table's page follows its top in stretches, each parsed where the page opens:
+// what the page holds before the table (markup only, or text that the stretches must not repeat)
+// and after it (more text, another long table) ends as the one table has it.
+TEST_F(WebBrowserTest, TheRestOfAPageInPartsEndsAsTheOneTable) {
+  std::string rows;
+  for (int i = 0; i < 400; ++i)
+    rows += "<TR><TD WIDTH=42><A HREF=\"" + std::to_string(i) + "\">" + std::to_string(i) + "</A></TD><TD>row " +
+            std::to_string(i) + " of the table</TD></TR>";
+  const std::string table = "<TABLE BORDER=0 WIDTH=100%>" + rows + "</TABLE>";
+  const struct {
+    const char* name;
+    std::string page;
+  } cases[] = {
+      {"markup before", "<BODY BGCOLOR=\"#FFFFE0\"><CENTER>" + table + "<P>after</P>" + table},
+      {"text before", "<BODY BGCOLOR=\"#FFFFE0\"><H3>before</H3><FONT COLOR=RED>" + table + "after</FONT>"},
+  };
+  auto render = [](TWebBrowser& view) {
+    const QSize size = view.document()->documentLayout()->documentSize().toSize();
+    view.resize(400, size.height() + 20);
+    QApplication::processEvents();
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    view.viewport()->render(&image);
+    return image;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    view_->resize(400, 300);
+    THTMLDocument& document = Write(c.page);
+    ASSERT_FALSE(view_->PageLaidOut()) << "the rest follows";
+    for (int i = 0; i < 2000 && !view_->PageLaidOut(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(view_->PageLaidOut());
+    RunEventLoop();
+    EXPECT_GT(view_->document()->rootFrame()->childFrames().size(), 50) << "in parts";
+    const std::unique_ptr<TWebBrowser> one = OneTableView(c.page);
+    EXPECT_EQ(document.Links().Length(), one->OleDocument().Links().Length());
+    EXPECT_EQ(view_->toPlainText(), one->toPlainText());
+    EXPECT_TRUE(render(*view_) == render(*one));
+  }
+}
