@@ -284,6 +284,14 @@ bool TWebBrowser::AppendRest(qsizetype chars) {
   restCut_ = next;
   restLeft_ = !last;
   FollowParts(now.parts);
+  // The first part may turn out wider than the view only now: then the parts after it take its
+  // columns, the whole page parsed anew with them.
+  const QList<QTextLength> wider = LaterColumns();
+  if (wider != later_) {
+    later_ = wider;
+    ReparseWhole();
+    return false;
+  }
   return true;
 }
 
