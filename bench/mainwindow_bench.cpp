@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/gui/application.h"
@@ -186,36 +187,55 @@ void BackToIntroduction(TMavWebBrowser& view, TMavTreeView& tree) {
   while (settle.elapsed() < 30) QCoreApplication::processEvents();
 }
 
-// Chooses the chapter, from the introduction, and handles messages until the view has painted the
-// top of its page (false when it does not within the time); CLOCK runs from the choice on.
-bool ChooseUntilFirstScreen(TMavWebBrowser& view, TMavTreeView& tree, TFirstPaint& paint, int chapter,
-                            QElapsedTimer& clock) {
-  BackToIntroduction(view, tree);
-  paint.Arm(FormatRef(chapter, 1), &clock);
+// What a benchmark of choosing the chapter of its argument works with.
+struct TChoice {
+  TMavTreeView& tree;
+  TMavWebBrowser& view;
+  TFirstPaint& paint;
+  int chapter;
+  std::string last;  // its last verse's reference: on the page once the page is all there
+};
+
+// Starts the reader and runs BODY with the chapter of the benchmark's argument.
+void WithChapter(benchmark::State& state, const std::function<void(TChoice&)>& body) {
+  WithReader(state, [&](gui::TApplication&) {
+    const int chapter = static_cast<int>(state.range(0));
+    TFirstPaint paint(*frmMain->Browser);
+    TChoice choice{*frmMain->trvQuran, *frmMain->Browser, paint, chapter, FormatRef(chapter, VerseCount(chapter))};
+    body(choice);
+  });
+}
+
+// Chooses the chapter from the introduction (its page laid out and painted first); CLOCK starts
+// at the choice, BEFORE runs just before it.
+void Choose(TChoice& choice, QElapsedTimer& clock, const std::function<void()>& before = {}) {
+  BackToIntroduction(choice.view, choice.tree);
+  if (before) before();
   clock.start();
-  tree.SetSelected(tree.Items(chapter + 1));
-  return RunUntil([&] { return paint.seconds >= 0; });
+  choice.tree.SetSelected(choice.tree.Items(choice.chapter + 1));
+}
+
+// Chooses the chapter and handles messages until the view has painted the top of its page (false
+// when it does not within the time).
+bool ChooseUntilFirstScreen(TChoice& choice, QElapsedTimer& clock) {
+  Choose(choice, clock, [&] { choice.paint.Arm(FormatRef(choice.chapter, 1), &clock); });
+  return RunUntil([&] { return choice.paint.seconds >= 0; });
 }
 
 void BM_ChooseChapterFirstScreen(benchmark::State& state) {
-  const int chapter = static_cast<int>(state.range(0));
-  WithReader(state, [&](gui::TApplication&) {
-    TMavTreeView& tree = *frmMain->trvQuran;
-    TMavWebBrowser& view = *frmMain->Browser;
-    TFirstPaint paint(view);
-    const std::string last = FormatRef(chapter, VerseCount(chapter));
+  WithChapter(state, [&](TChoice& choice) {
     std::vector<double> times;
     for (auto _ : state) {
       QElapsedTimer clock;
-      if (!ChooseUntilFirstScreen(view, tree, paint, chapter, clock)) {
+      if (!ChooseUntilFirstScreen(choice, clock)) {
         state.SkipWithError("the page was not painted");
         break;
       }
-      state.SetIterationTime(paint.seconds);
-      times.push_back(paint.seconds * 1e3);
-      paint.Arm("", nullptr);
+      state.SetIterationTime(choice.paint.seconds);
+      times.push_back(choice.paint.seconds * 1e3);
+      choice.paint.Arm("", nullptr);
       // What is left of the page is laid out before the next choice.
-      RunUntil([&] { return ShowsWholePage(view, last); });
+      RunUntil([&] { return ShowsWholePage(choice.view, choice.last); });
     }
     state.counters["median_ms"] = Median(times);
   });
@@ -225,21 +245,15 @@ void BM_ChooseChapterFirstScreen(benchmark::State& state) {
 // the whole page (the choice itself included), and as longest_step_ms the longest after the choice
 // had returned: a step of the layout that goes on in the background.
 void BM_ChooseChapterWholePage(benchmark::State& state) {
-  const int chapter = static_cast<int>(state.range(0));
-  WithReader(state, [&](gui::TApplication&) {
-    TMavTreeView& tree = *frmMain->trvQuran;
-    TMavWebBrowser& view = *frmMain->Browser;
-    const std::string last = FormatRef(chapter, VerseCount(chapter));
+  WithChapter(state, [&](TChoice& choice) {
     std::vector<double> times;
     double stall = 0, step = 0;
     for (auto _ : state) {
-      BackToIntroduction(view, tree);
       QElapsedTimer clock;
-      clock.start();
-      tree.SetSelected(tree.Items(chapter + 1));
+      Choose(choice, clock);
       const double chosen = static_cast<double>(clock.nsecsElapsed()) / 1e9;
       double longest = 0;
-      if (!RunUntil([&] { return ShowsWholePage(view, last); }, &longest)) {
+      if (!RunUntil([&] { return ShowsWholePage(choice.view, choice.last); }, &longest)) {
         state.SkipWithError("the page was not laid out");
         break;
       }
@@ -261,32 +275,26 @@ void BM_ChooseChapterWholePage(benchmark::State& state) {
 // choice until the whole page is laid out), and one_table_ms (the same with the view laying
 // tables out in one piece, SetLayoutInParts(false): its first screen comes with its whole page).
 void BM_ChapterInPartsAgainstOneTable(benchmark::State& state) {
-  const int chapter = static_cast<int>(state.range(0));
-  WithReader(state, [&](gui::TApplication&) {
-    TMavTreeView& tree = *frmMain->trvQuran;
-    TMavWebBrowser& view = *frmMain->Browser;
-    TFirstPaint paint(view);
-    const std::string last = FormatRef(chapter, VerseCount(chapter));
+  WithChapter(state, [&](TChoice& choice) {
+    TMavWebBrowser& view = choice.view;
     std::vector<double> first, turn, whole, one;
     for (auto _ : state) {
       view.SetLayoutInParts(true);
       QElapsedTimer clock;
       double longest = 0;
-      if (!ChooseUntilFirstScreen(view, tree, paint, chapter, clock) ||
-          !RunUntil([&] { return ShowsWholePage(view, last); }, &longest)) {
+      if (!ChooseUntilFirstScreen(choice, clock) ||
+          !RunUntil([&] { return ShowsWholePage(view, choice.last); }, &longest)) {
         state.SkipWithError("the page was not laid out");
         break;
       }
       const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-      first.push_back(paint.seconds * 1e3);
+      first.push_back(choice.paint.seconds * 1e3);
       turn.push_back(longest * 1e3);
       whole.push_back(seconds * 1e3);
-      paint.Arm("", nullptr);
+      choice.paint.Arm("", nullptr);
       view.SetLayoutInParts(false);
-      BackToIntroduction(view, tree);
-      clock.start();
-      tree.SetSelected(tree.Items(chapter + 1));
-      if (!RunUntil([&] { return ShowsWholePage(view, last); })) {
+      Choose(choice, clock);
+      if (!RunUntil([&] { return ShowsWholePage(view, choice.last); })) {
         state.SkipWithError("the one table was not laid out");
         break;
       }

@@ -59,6 +59,15 @@ class WebBrowserTest : public ::testing::Test {
     view->OleDocument().write(html);
     return view;
   }
+  // The whole page as the view paints it, the view made as tall as the page.
+  static QImage WholePageImage(TWebBrowser& view) {
+    const QSize size = view.document()->documentLayout()->documentSize().toSize();
+    view.resize(400, size.height() + 20);
+    QApplication::processEvents();
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    view.viewport()->render(&image);
+    return image;
+  }
   // Navigates to the blank page and writes HTML into it.
   THTMLDocument& Write(const std::string& html) {
     if (!view_->Document()) {
@@ -416,14 +425,6 @@ TEST_F(WebBrowserTest, ALongTableInPartsLooksAsTheOneTableEvenWhenARowIsWiderTha
     page += "<TR><TD WIDTH=42><A HREF=\"" + std::to_string(i) + "\">" + std::to_string(i) +
             "</A></TD><TD>some words that wrap in a narrow column of the table</TD></TR>";
   page += "</TABLE>";
-  auto render = [](TWebBrowser& view) {
-    const QSize size = view.document()->documentLayout()->documentSize().toSize();
-    view.resize(400, size.height() + 20);
-    QApplication::processEvents();
-    QImage image(view.viewport()->size(), QImage::Format_RGB32);
-    view.viewport()->render(&image);
-    return image;
-  };
   const std::unique_ptr<TWebBrowser> one = OneTableView(page);
   TWebBrowser& whole = *one;
   THTMLDocument& document = Write(page);
@@ -432,7 +433,7 @@ TEST_F(WebBrowserTest, ALongTableInPartsLooksAsTheOneTableEvenWhenARowIsWiderTha
   EXPECT_TRUE(view_->PageLaidOut());
   EXPECT_EQ(document.Links().Length(), 60);
   EXPECT_EQ(view_->toPlainText(), whole.toPlainText());
-  EXPECT_TRUE(render(*view_) == render(whole));
+  EXPECT_TRUE(WholePageImage(*view_) == WholePageImage(whole));
 }
 
 TEST_F(WebBrowserTest, ALongTableIsLaidOutInPartsThatShowItAsOneTable) {
@@ -467,14 +468,6 @@ TEST_F(WebBrowserTest, TheRestOfAPageInPartsEndsAsTheOneTable) {
       {"markup before", "<BODY BGCOLOR=\"#FFFFE0\"><CENTER>" + table + "<P>after</P>" + table},
       {"text before", "<BODY BGCOLOR=\"#FFFFE0\"><H3>before</H3><FONT COLOR=RED>" + table + "after</FONT>"},
   };
-  auto render = [](TWebBrowser& view) {
-    const QSize size = view.document()->documentLayout()->documentSize().toSize();
-    view.resize(400, size.height() + 20);
-    QApplication::processEvents();
-    QImage image(view.viewport()->size(), QImage::Format_RGB32);
-    view.viewport()->render(&image);
-    return image;
-  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     view_->resize(400, 300);
@@ -487,6 +480,6 @@ TEST_F(WebBrowserTest, TheRestOfAPageInPartsEndsAsTheOneTable) {
     const std::unique_ptr<TWebBrowser> one = OneTableView(c.page);
     EXPECT_EQ(document.Links().Length(), one->OleDocument().Links().Length());
     EXPECT_EQ(view_->toPlainText(), one->toPlainText());
-    EXPECT_TRUE(render(*view_) == render(*one));
+    EXPECT_TRUE(WholePageImage(*view_) == WholePageImage(*one));
   }
 }
