@@ -9,18 +9,16 @@
 //   (BM_ChooseChapterWholePage). Each choice starts from the introduction, its page laid out.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/gui/application.h"
@@ -97,18 +95,14 @@ void BM_ChooseChapter2(benchmark::State& state) {
   FinalizeUnits();
 }
 
-// Whether the page's last line of text has been laid out: then the layout has reached the end of
-// what the document holds (what follows it is empty). Looked at without laying anything out.
-bool WholePageLaidOut(const QTextDocument& page) {
-  for (QTextBlock block = page.lastBlock(); block.isValid(); block = block.previous())
-    if (block.length() > 1) return block.layout() && block.layout()->lineCount() > 0;
-  return true;
-}
-
 // Whether the view's document holds the text (looked at without making the view do anything).
 bool Holds(TMavWebBrowser& view, const std::string& text) {
   return !view.document()->find(QString::fromStdString(text)).isNull();
 }
+
+// Whether the view's whole page is parsed and laid out, and it is the page whose last text is
+// LAST (looked for only then: a search of the page goes through all its text).
+bool ShowsWholePage(TMavWebBrowser& view, const std::string& last) { return view.PageLaidOut() && Holds(view, last); }
 
 // Notes, while armed, the first paint of the view's viewport that shows the top of the chapter's
 // page (its first verse there, scrolled to the top); the time is taken once that paint is done.
@@ -187,35 +181,61 @@ void WithReader(benchmark::State& state, const std::function<void(gui::TApplicat
 // Chooses the introduction and waits until its page is laid out and painted.
 void BackToIntroduction(TMavWebBrowser& view, TMavTreeView& tree) {
   tree.SetSelected(tree.Items(0));
-  RunUntil([&] { return WholePageLaidOut(*view.document()); });
+  RunUntil([&] { return view.PageLaidOut(); });
   QElapsedTimer settle;
   settle.start();
   while (settle.elapsed() < 30) QCoreApplication::processEvents();
 }
 
-void BM_ChooseChapterFirstScreen(benchmark::State& state) {
-  const int chapter = static_cast<int>(state.range(0));
+// What a benchmark of choosing the chapter of its argument works with.
+struct TChoice {
+  TMavTreeView& tree;
+  TMavWebBrowser& view;
+  TFirstPaint& paint;
+  int chapter;
+  std::string last;  // its last verse's reference: on the page once the page is all there
+};
+
+// Starts the reader and runs BODY with the chapter of the benchmark's argument.
+void WithChapter(benchmark::State& state, const std::function<void(TChoice&)>& body) {
   WithReader(state, [&](gui::TApplication&) {
-    TMavTreeView& tree = *frmMain->trvQuran;
-    TMavWebBrowser& view = *frmMain->Browser;
-    TFirstPaint paint(view);
-    const std::string last = FormatRef(chapter, VerseCount(chapter));
+    const int chapter = static_cast<int>(state.range(0));
+    TFirstPaint paint(*frmMain->Browser);
+    TChoice choice{*frmMain->trvQuran, *frmMain->Browser, paint, chapter, FormatRef(chapter, VerseCount(chapter))};
+    body(choice);
+  });
+}
+
+// Chooses the chapter from the introduction (its page laid out and painted first); CLOCK starts
+// at the choice, BEFORE runs just before it.
+void Choose(TChoice& choice, QElapsedTimer& clock, const std::function<void()>& before = {}) {
+  BackToIntroduction(choice.view, choice.tree);
+  if (before) before();
+  clock.start();
+  choice.tree.SetSelected(choice.tree.Items(choice.chapter + 1));
+}
+
+// Chooses the chapter and handles messages until the view has painted the top of its page (false
+// when it does not within the time).
+bool ChooseUntilFirstScreen(TChoice& choice, QElapsedTimer& clock) {
+  Choose(choice, clock, [&] { choice.paint.Arm(FormatRef(choice.chapter, 1), &clock); });
+  return RunUntil([&] { return choice.paint.seconds >= 0; });
+}
+
+void BM_ChooseChapterFirstScreen(benchmark::State& state) {
+  WithChapter(state, [&](TChoice& choice) {
     std::vector<double> times;
     for (auto _ : state) {
-      BackToIntroduction(view, tree);
       QElapsedTimer clock;
-      paint.Arm(FormatRef(chapter, 1), &clock);
-      clock.start();
-      tree.SetSelected(tree.Items(chapter + 1));
-      if (!RunUntil([&] { return paint.seconds >= 0; })) {
+      if (!ChooseUntilFirstScreen(choice, clock)) {
         state.SkipWithError("the page was not painted");
         break;
       }
-      state.SetIterationTime(paint.seconds);
-      times.push_back(paint.seconds * 1e3);
-      paint.Arm("", nullptr);
+      state.SetIterationTime(choice.paint.seconds);
+      times.push_back(choice.paint.seconds * 1e3);
+      choice.paint.Arm("", nullptr);
       // What is left of the page is laid out before the next choice.
-      RunUntil([&] { return WholePageLaidOut(*view.document()) && Holds(view, last); });
+      RunUntil([&] { return ShowsWholePage(choice.view, choice.last); });
     }
     state.counters["median_ms"] = Median(times);
   });
@@ -225,21 +245,15 @@ void BM_ChooseChapterFirstScreen(benchmark::State& state) {
 // the whole page (the choice itself included), and as longest_step_ms the longest after the choice
 // had returned: a step of the layout that goes on in the background.
 void BM_ChooseChapterWholePage(benchmark::State& state) {
-  const int chapter = static_cast<int>(state.range(0));
-  WithReader(state, [&](gui::TApplication&) {
-    TMavTreeView& tree = *frmMain->trvQuran;
-    TMavWebBrowser& view = *frmMain->Browser;
-    const std::string last = FormatRef(chapter, VerseCount(chapter));
+  WithChapter(state, [&](TChoice& choice) {
     std::vector<double> times;
     double stall = 0, step = 0;
     for (auto _ : state) {
-      BackToIntroduction(view, tree);
       QElapsedTimer clock;
-      clock.start();
-      tree.SetSelected(tree.Items(chapter + 1));
+      Choose(choice, clock);
       const double chosen = static_cast<double>(clock.nsecsElapsed()) / 1e9;
       double longest = 0;
-      if (!RunUntil([&] { return WholePageLaidOut(*view.document()) && Holds(view, last); }, &longest)) {
+      if (!RunUntil([&] { return ShowsWholePage(choice.view, choice.last); }, &longest)) {
         state.SkipWithError("the page was not laid out");
         break;
       }
@@ -255,6 +269,48 @@ void BM_ChooseChapterWholePage(benchmark::State& state) {
   });
 }
 
+// The page in parts against the same page as one table, in one run, medians of the iterations:
+// first_screen_ms (the choice until the first paint of the page's top), longest_turn_ms (the
+// longest turn of the message loop after that paint until the page is laid out), whole_ms (the
+// choice until the whole page is laid out), and one_table_ms (the same with the view laying
+// tables out in one piece, SetLayoutInParts(false): its first screen comes with its whole page).
+void BM_ChapterInPartsAgainstOneTable(benchmark::State& state) {
+  WithChapter(state, [&](TChoice& choice) {
+    TMavWebBrowser& view = choice.view;
+    std::vector<double> first, turn, whole, one;
+    for (auto _ : state) {
+      view.SetLayoutInParts(true);
+      QElapsedTimer clock;
+      double longest = 0;
+      if (!ChooseUntilFirstScreen(choice, clock) ||
+          !RunUntil([&] { return ShowsWholePage(view, choice.last); }, &longest)) {
+        state.SkipWithError("the page was not laid out");
+        break;
+      }
+      const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+      first.push_back(choice.paint.seconds * 1e3);
+      turn.push_back(longest * 1e3);
+      whole.push_back(seconds * 1e3);
+      choice.paint.Arm("", nullptr);
+      view.SetLayoutInParts(false);
+      Choose(choice, clock);
+      if (!RunUntil([&] { return ShowsWholePage(view, choice.last); })) {
+        state.SkipWithError("the one table was not laid out");
+        break;
+      }
+      one.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+      state.SetIterationTime(seconds);
+    }
+    view.SetLayoutInParts(true);
+    state.counters["first_screen_ms"] = Median(first);
+    state.counters["longest_turn_ms"] = Median(turn);
+    state.counters["whole_ms"] = Median(whole);
+    state.counters["one_table_ms"] = Median(one);
+    state.counters["whole_per_one"] = Median(one) > 0 ? Median(whole) / Median(one) : 0;
+    state.counters["turn_per_one"] = Median(one) > 0 ? Median(turn) / Median(one) : 0;
+  });
+}
+
 BENCHMARK(BM_StartToWelcomePage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ChooseChapter2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChooseChapterFirstScreen)
@@ -263,5 +319,8 @@ BENCHMARK(BM_ChooseChapterFirstScreen)
 BENCHMARK(BM_ChooseChapterWholePage)
     ->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(7)->Arg(114)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_ChapterInPartsAgainstOneTable)
+    ->Arg(2)->Arg(3)->Arg(4)->Arg(7)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace

@@ -32,9 +32,9 @@ qreal LineHeight(const QTextBlock& block) {
 
 }  // namespace
 
-void ApplyCellBackgroundImages(QTextDocument& document) {
+void ApplyCellBackgroundImages(QTextDocument& document, int from) {
   // The first block of a cell carries the cell's format.
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+  for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
     const QTextCharFormat cell = block.charFormat();
     if (cell.objectType() != QTextFormat::TableCellObject || !cell.hasProperty(QTextFormat::BackgroundImageUrl))
       continue;

@@ -8,7 +8,7 @@ class QTextDocument;
 namespace browser {
 
 // Call between the parse of a page and its layout (inside one edit block with the parse), so
-// that the page is still laid out once.
-void ApplyCellBackgroundImages(QTextDocument& document);
+// that the page is still laid out once. Only the cells from the position From on are changed.
+void ApplyCellBackgroundImages(QTextDocument& document, int from = 0);
 
 }  // namespace browser

@@ -17,10 +17,12 @@ namespace browser {
 namespace {
 
 // How long one turn of the background layout goes on laying out parts, in milliseconds; a turn
-// ends after the stretch that passes it.
-constexpr int kStepBudget = 20;
-// A turn that comes this soon (milliseconds) after the end of other work of the view's (the one
-// before, or the parse of the page) passes, so that turns do not follow one another at once.
+// ends after the part that passes it. No less than the interval of Qt's lazy-layout timer, which
+// gives the turns, so that they follow one another without a pause.
+constexpr int kStepBudget = 10;
+// A turn that comes this soon (milliseconds) after the end of other work of the view's on the
+// page (a parse, or a layout asked for by a scroll) passes, so that the two do not make one long
+// turn of the message loop.
 constexpr int kStepGap = 2;
 
 bool LaidOut(const QTextBlock& block) { return block.layout() && block.layout()->lineCount() > 0; }
@@ -34,10 +36,31 @@ qreal Padding(const QTextTableCellFormat& cell, QTextFormat::Property side, cons
   return cell.hasProperty(side) ? cell.doubleProperty(side) : table.cellPadding();
 }
 
-// Where the table's columns stand, as the left edge and the width of each, read from the cells of
-// one of its rows (the last whose cells each take one column): the origin of a cell's first
-// laid-out block less the block's margins and the cell's padding, and the width of the block's
-// first line with them. Empty when no row serves.
+bool Same(const std::vector<qreal>& a, const std::vector<qreal>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::abs(a[i] - b[i]) > 0.01) return false;
+  return true;
+}
+
+// From the first column's left edge to the last one's right edge.
+qreal Span(const std::vector<qreal>& edges) {
+  return edges.empty() ? 0 : edges[edges.size() - 2] + edges.back() - edges.front();
+}
+
+// The interval of the timer, when the event dispatcher knows it; -1 when it does not.
+int TimerInterval(QObject* object, int id) {
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(object->thread()))
+    for (const auto& timer : dispatcher->registeredTimers(object))
+      if (timer.timerId == id) return timer.interval;
+  return -1;
+}
+
+}  // namespace
+
+// Read from the cells of one of its rows (the last whose cells each take one column): the origin
+// of a cell's first laid-out block less the block's margins and the cell's padding, and the width
+// of the block's first line with them.
 std::vector<qreal> ColumnEdges(QAbstractTextDocumentLayout& layout, QTextTable& table) {
   const QTextTableFormat format = table.format();
   for (int row = table.rows() - 1; row >= 0; --row) {
@@ -65,23 +88,6 @@ std::vector<qreal> ColumnEdges(QAbstractTextDocumentLayout& layout, QTextTable& 
   }
   return {};
 }
-
-bool Same(const std::vector<qreal>& a, const std::vector<qreal>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::abs(a[i] - b[i]) > 0.01) return false;
-  return true;
-}
-
-// The interval of the timer, when the event dispatcher knows it; -1 when it does not.
-int TimerInterval(QObject* object, int id) {
-  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(object->thread()))
-    for (const auto& timer : dispatcher->registeredTimers(object))
-      if (timer.timerId == id) return timer.interval;
-  return -1;
-}
-
-}  // namespace
 
 TPartedLayout::TPartedLayout(QTextDocument& document, const std::vector<int>& parts, std::function<void()> onMismatch)
     : document_(document), onMismatch_(std::move(onMismatch)) {
@@ -118,6 +124,26 @@ QTextBlock TPartedLayout::FirstPartLeft() const {
   return {};
 }
 
+qreal TPartedLayout::LaidOutBottom() const {
+  QAbstractTextDocumentLayout& layout = *document_.documentLayout();
+  qreal bottom = 0;
+  for (const TGroup& group : groups_)
+    for (const auto& part : group.parts) {
+      if (!part) continue;
+      if (!LaidOut(FirstBlock(*part))) return bottom;
+      // A table is laid out whole: its last block is laid out with its first.
+      bottom = std::max(bottom, layout.blockBoundingRect(document_.findBlock(part->lastPosition() - 1)).bottom());
+    }
+  return bottom;
+}
+
+QTextTable* TPartedLayout::FirstPart() const {
+  if (groups_.empty() || groups_.front().parts.empty() || !groups_.front().parts.front()) return nullptr;
+  QTextTable* part = groups_.front().parts.front();
+  document_.documentLayout()->blockBoundingRect(document_.findBlock(part->lastPosition() - 1));
+  return part;
+}
+
 bool TPartedLayout::PartsLaidOut() const { return !FirstPartLeft().isValid(); }
 
 void TPartedLayout::Check() {
@@ -136,7 +162,10 @@ void TPartedLayout::Check() {
     for (size_t p = 1; p < group.parts.size(); ++p) {
       if (group.checked[p] || !group.parts[p] || !LaidOut(FirstBlock(*group.parts[p]))) continue;
       group.checked[p] = true;
-      if (!Same(ColumnEdges(layout, *group.parts[p]), group.columns)) {
+      const std::vector<qreal> columns = ColumnEdges(layout, *group.parts[p]);
+      // Tables of one width whose columns differ cannot be the one table; tables of two widths
+      // are one of them wider than the view, which the one table would be too.
+      if (!Same(columns, group.columns) && (columns.empty() || std::abs(Span(columns) - Span(group.columns)) < 0.5)) {
         mismatched_ = true;
         break;
       }
@@ -182,6 +211,7 @@ void TPartedLayout::Step(int budget) {
     if (!LayOutNextPart() || clock.elapsed() >= budget) break;
   }
   longestStep_ = std::max(longestStep_, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+  if (OnStep) OnStep();
 }
 
 void TPartedLayout::Relaid() {
@@ -196,10 +226,7 @@ bool TPartedLayout::eventFilter(QObject* watched, QEvent* event) {
   // once at once: only the first is taken over, while there are parts left.
   if (event->type() == QEvent::Timer && !mismatched_ &&
       TimerInterval(watched, static_cast<QTimerEvent*>(event)->timerId()) > 0 && !PartsLaidOut()) {
-    if (sinceWork_.elapsed() >= kStepGap) {
-      Step(kStepBudget);
-      sinceWork_.start();
-    }
+    if (sinceWork_.elapsed() >= kStepGap) Step(kStepBudget);
     return true;
   }
   return QObject::eventFilter(watched, event);

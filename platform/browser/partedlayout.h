@@ -8,10 +8,12 @@
 // stretch of Qt's (about 2,000 pixels) at a time. Qt's own timer for the size of the page, and
 // layout asked for by a paint or a scroll, go on as before.
 //
-// It also checks that each part's columns came out as wide as the first part's of its table
-// (they do unless a part's cells cannot be as narrow as the first part's columns, or the first
-// part's cannot be as narrow as the view wants): when one does not, the page can no longer look
-// as the one table would, and Mismatched says so; the view then lays the page out whole.
+// It also checks that each part's columns came out as wide as the first part's of its table.
+// They do unless a row of one of them cannot be as narrow as the view wants (the table is wider
+// than the view): that is let be, the part wraps its open column as its own rows need (the view
+// gives the parts after the first the first part's columns, where its header row is the wide
+// one). Columns that differ otherwise mean the page can no longer look as the one table would:
+// Mismatched says so, and the view lays the page out whole.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -21,9 +23,14 @@
 #include <optional>
 #include <vector>
 
+class QAbstractTextDocumentLayout;
 class QTextDocument;
 
 namespace browser {
+
+// Where the table's columns stand: the left edge and the width of each, in turn; empty when no
+// row serves to read them.
+std::vector<qreal> ColumnEdges(QAbstractTextDocumentLayout& layout, QTextTable& table);
 
 class TPartedLayout : public QObject {
  public:
@@ -31,6 +38,8 @@ class TPartedLayout : public QObject {
   // the number of consecutive tables that make it up. OnMismatch is called from the event loop
   // once a part's columns are found to differ.
   TPartedLayout(QTextDocument& document, const std::vector<int>& parts, std::function<void()> onMismatch);
+  // Called after each turn of the background layout (the page grew).
+  std::function<void()> OnStep;
   ~TPartedLayout() override;
 
   // The page's positions of the characters that the split added, one between two parts of a
@@ -39,6 +48,10 @@ class TPartedLayout : public QObject {
   // Whether every part has been laid out (what follows the last part may not be yet).
   bool PartsLaidOut() const;
   bool Mismatched() const { return mismatched_; }
+  // The bottom of the last part laid out (document coordinates): the page is at least as tall.
+  qreal LaidOutBottom() const;
+  // The first part of the first table in parts, laid out now when it is not yet.
+  QTextTable* FirstPart() const;
   // Lays the page out at least down to Y (document coordinates), part after part, checking each;
   // the next turn of the background layout waits a little after it.
   void LayOutTo(qreal y);

@@ -103,6 +103,7 @@ QHash<QString, QString> Attributes(QStringView text) {
 // A table of the page's top level as the scan found it.
 struct TTopTable {
   QString attributes;              // its start tag's attribute text
+  qsizetype start = 0;             // where its start tag begins
   std::vector<qsizetype> rows;     // where each of its own rows' start tags begins
   // Its start tag, rows and cells without their content; a row the same as the one before it
   // (which cannot change the columns) is left out.
@@ -171,6 +172,7 @@ TSplitTables SplitLongTables(const QString& html, int rowsPerPart) {
           TTopTable table;
           const auto a = Attributes(tag.attributes);
           table.attributes = tag.attributes.toString();
+          table.start = tag.start;
           table.splittable = Qualifies(a);
           if (a.contains(QStringLiteral("cellspacing"))) {
             bool ok = false;
@@ -222,6 +224,7 @@ TSplitTables SplitLongTables(const QString& html, int rowsPerPart) {
     if (!any) out.reserve(html.size() + html.size() / 16);
     const QString joint = QStringLiteral("</TABLE><TABLE") + table.attributes +
                           QStringLiteral(" style=\"margin-top:-%1px\">").arg(table.spacing);
+    if (result.columns.empty()) result.open = out.size() + (table.start - copied);
     int parts = 1;
     for (int row = rowsPerPart; row < rows; row += rowsPerPart, ++parts) {
       const qsizetype at = table.rows[static_cast<size_t>(row)];
@@ -259,7 +262,8 @@ std::vector<QTextTable*> TopLevelTables(const QTextDocument& document) {
   return result;
 }
 
-bool ApplyWholeTableColumns(QTextDocument& document, const TSplitTables& split) {
+bool ApplyWholeTableColumns(QTextDocument& document, const TSplitTables& split, const QList<QTextLength>& later,
+                            size_t from) {
   const std::vector<QTextTable*> tables = TopLevelTables(document);
   size_t expected = 0;
   for (int parts : split.parts) expected += static_cast<size_t>(parts);
@@ -275,7 +279,8 @@ bool ApplyWholeTableColumns(QTextDocument& document, const TSplitTables& split) 
         QTextTable* part = tables[at + static_cast<size_t>(p)];
         if (part->columns() != columns.size()) return false;
         if ((p == 0) != (part->format().topMargin() >= 0)) return false;
-        changes.emplace_back(part, &columns);
+        const bool widened = splitIndex == 1 && p > 0 && later.size() == columns.size();
+        if (at + static_cast<size_t>(p) >= from) changes.emplace_back(part, widened ? &later : &columns);
       }
     }
     at += static_cast<size_t>(parts);

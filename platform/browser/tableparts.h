@@ -31,6 +31,8 @@ struct TSplitTables {
   // Where html may be cut after a part of its first split table, ending the page there: the
   // offsets just past each part's end tag (the last part's excluded).
   std::vector<qsizetype> cuts;
+  // Where the first split table begins in html (what comes before it opens the page).
+  qsizetype open = 0;
 };
 
 // Splits every qualifying table of more than rowsPerPart rows into parts of rowsPerPart rows.
@@ -41,7 +43,11 @@ std::vector<QTextTable*> TopLevelTables(const QTextDocument& document);
 
 // Gives the parts of each split table of the parsed page the column widths of the whole table;
 // the counts of the tables' parts come from the split. Returns false (and changes nothing) when
-// the page's top-level tables are not as the split wrote them. Call before the page is laid out.
-bool ApplyWholeTableColumns(QTextDocument& document, const TSplitTables& split);
+// the page's top-level tables are not as the split wrote them. Later, when given, are the columns
+// for the parts of the first split table after its first. Call before the page is laid out.
+// From, when given, is the index of the first of the page's top-level tables to change (those
+// before it were given theirs when they were parsed).
+bool ApplyWholeTableColumns(QTextDocument& document, const TSplitTables& split, const QList<QTextLength>& later = {},
+                            size_t from = 0);
 
 }  // namespace browser

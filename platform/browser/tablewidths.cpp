@@ -39,11 +39,11 @@ void KeepFixedWidth(QTextTable& table) {
 
 }  // namespace
 
-void KeepFixedTableWidths(QTextDocument& document) {
+void KeepFixedTableWidths(QTextDocument& document, int from) {
   // Found through their cells' formats: the frame tree is not complete until the edit block
   // ends. The first block of a cell carries the cell's format, which names its table.
   QSet<QTextTable*> done;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+  for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
     const QTextCharFormat cell = block.charFormat();
     if (cell.objectType() != QTextFormat::TableCellObject) continue;
     auto* table = qobject_cast<QTextTable*>(document.objectForFormat(cell));

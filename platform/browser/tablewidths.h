@@ -8,7 +8,7 @@ class QTextDocument;
 namespace browser {
 
 // Call between the parse of a page and its layout (inside one edit block with the parse), so
-// that the page is still laid out once.
-void KeepFixedTableWidths(QTextDocument& document);
+// that the page is still laid out once. Only the tables from the position From on are changed.
+void KeepFixedTableWidths(QTextDocument& document, int from = 0);
 
 }  // namespace browser

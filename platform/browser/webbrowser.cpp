@@ -2,6 +2,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPaintEvent>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -9,6 +16,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 
 #include "platform/browser/bidioverride.h"
 #include "platform/browser/cellalignment.h"
@@ -35,6 +43,25 @@ constexpr int kRowsPerPart = 4;
 constexpr int kTopCharsPerPixel = 8;
 constexpr qsizetype kTopMinChars = 4096;
 constexpr int kRestDelay = 50;
+// How long a turn that parses a stretch of the rest should take (milliseconds), the characters
+// of HTML the first such turn parses, and the fewest any turn parses.
+constexpr qint64 kRestTurn = 10;
+constexpr qsizetype kRestFirstChars = 8192;
+constexpr qsizetype kRestMinChars = 2048;
+// The most HTML that may come before the first table in parts for the rest to be parsed apart
+// from the top (it is parsed again with each stretch).
+constexpr qsizetype kRestContextMaxChars = 1024;
+
+// Whether the HTML only opens the page: parsed, it gives no text and no frame.
+bool OpensOnly(const QString& html) {
+  QTextDocument scratch;
+  scratch.setHtml(html);
+  return scratch.characterCount() <= 1 && scratch.rootFrame()->childFrames().isEmpty();
+}
+
+// How far above the area to paint the paint of a page in parts begins (pixels): more than an
+// empty line reaches, less than a part.
+constexpr int kSeamReach = 32;
 
 // A res:// address as the page wrote it (QUrl keeps blanks and the like encoded).
 QString ResAddressText(const QUrl& url) {
@@ -59,6 +86,8 @@ TWebBrowser::TWebBrowser(QWidget* Owner) : QTextBrowser(Owner) {
   pageFont.setPointSize(kDefaultPointSize);
   setFont(pageFont);
   connect(this, &QTextBrowser::anchorClicked, this, &TWebBrowser::LinkClicked);
+  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { KeepRangeOnPage(); });
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &TWebBrowser::FollowScrollAction);
 }
 
 TWebBrowser::~TWebBrowser() = default;
@@ -90,7 +119,12 @@ void TWebBrowser::ShowPage(const std::string& html) {
   // What is left of the page before is dropped with it.
   ++page_;
   parted_.reset();
-  rest_.reset();
+  split_.reset();
+  restLeft_ = false;
+  restQueued_ = false;
+  restChars_ = kRestFirstChars;
+  later_.clear();
+  onePage_.reset();
   wholeHtml_.clear();
   const QString text = NormaliseCellAlignment(MarkBidiOverrides(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size()))));
   auto split = layoutInParts_ ? std::make_unique<TSplitTables>(SplitLongTables(text, kRowsPerPart)) : nullptr;
@@ -98,28 +132,69 @@ void TWebBrowser::ShowPage(const std::string& html) {
     SetDocumentText(text, nullptr);
   } else {
     wholeHtml_ = text;
+    split_ = std::move(split);
     // Its top first, when the first long table goes on well past what fills the view.
     const qsizetype top = std::max(kTopMinChars, static_cast<qsizetype>(kTopCharsPerPixel) * viewport()->height());
-    const auto cut = std::find_if(split->cuts.begin(), split->cuts.end(), [&](qsizetype at) { return at >= top; });
-    if (cut == split->cuts.end()) {
-      SetDocumentText(split->html, split.get());
-    } else {
-      TSplitTables head;
-      head.html = split->html.left(*cut);
-      const auto first = std::find_if(split->parts.begin(), split->parts.end(), [](int parts) { return parts > 1; });
-      head.parts.assign(split->parts.begin(), first);
-      head.parts.push_back(static_cast<int>(cut - split->cuts.begin()) + 1);
-      head.columns.push_back(split->columns.front());
-      if (SetDocumentText(head.html, &head)) {
-        rest_ = std::move(split);
-        QTimer::singleShot(kRestDelay, this, [this, page = page_] {
-          if (page == page_) ParseRest();
-        });
-      }
+    restLeft_ = std::any_of(split_->cuts.begin(), split_->cuts.end(), [&](qsizetype at) { return at >= top; });
+    if (!ParseParts(!restLeft_)) {
+      split_.reset();
+    } else if (restLeft_) {
+      // Once painted, or after the delay when no paint comes.
+      QTimer::singleShot(kRestDelay, this, [this, page = page_] {
+        if (page == page_) QueueRest();
+      });
     }
+    if (!split_) restLeft_ = false;
   }
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
+}
+
+bool TWebBrowser::ParseParts(bool whole) {
+  parted_.reset();
+  if (whole) {
+    if (!SetDocumentText(split_->html, split_.get())) return false;
+  } else {
+    const qsizetype top = std::max(kTopMinChars, static_cast<qsizetype>(kTopCharsPerPixel) * viewport()->height());
+    const auto cut = std::find_if(split_->cuts.begin(), split_->cuts.end(), [&](qsizetype at) { return at >= top; });
+    TSplitTables head;
+    head.html = split_->html.left(*cut);
+    const auto first = std::find_if(split_->parts.begin(), split_->parts.end(), [](int parts) { return parts > 1; });
+    head.parts.assign(split_->parts.begin(), first);
+    head.parts.push_back(static_cast<int>(cut - split_->cuts.begin()) + 1);
+    head.columns.push_back(split_->columns.front());
+    restCut_ = static_cast<size_t>(cut - split_->cuts.begin());
+    if (!SetDocumentText(head.html, &head)) return false;
+    // The top again, when its first part turns out wider than the view (a small parse).
+    const QList<QTextLength> later = LaterColumns();
+    if (later != later_) {
+      later_ = later;
+      return ParseParts(false);
+    }
+    return true;
+  }
+  const QList<QTextLength> later = LaterColumns();
+  if (later == later_) return true;
+  later_ = later;
+  return ParseParts(true);
+}
+
+QList<QTextLength> TWebBrowser::LaterColumns() {
+  QTextTable* first = parted_ ? parted_->FirstPart() : nullptr;
+  if (!first) return {};
+  const std::vector<qreal> edges = ColumnEdges(*document()->documentLayout(), *first);
+  const int columns = first->columns();
+  if (edges.size() != 2 * static_cast<size_t>(columns)) return {};
+  // The width the table asks for, less what lies around and between its columns.
+  const QTextTableFormat format = first->format();
+  const qreal room = document()->pageSize().width() - 2 * document()->documentMargin();
+  const qreal asked = format.width().value(room) - format.cellSpacing() * (columns + 1) - 2 * format.border();
+  const qreal taken = edges[edges.size() - 2] + edges.back() - edges.front() - format.cellSpacing() * (columns - 1);
+  if (taken <= asked + 0.5) return {};
+  QList<QTextLength> widths;
+  for (int column = 0; column < columns; ++column)
+    widths.append(QTextLength(QTextLength::FixedLength, edges[2 * static_cast<size_t>(column) + 1]));
+  return widths;
 }
 
 bool TWebBrowser::SetDocumentText(const QString& html, const TSplitTables* split) {
@@ -131,7 +206,7 @@ bool TWebBrowser::SetDocumentText(const QString& html, const TSplitTables* split
     batch.beginEditBlock();
     page->setHtml(html);
     if (split) {
-      parted = ApplyWholeTableColumns(*page, *split);
+      parted = ApplyWholeTableColumns(*page, *split, later_);
       if (!parted) page->setHtml(wholeHtml_);
     }
     KeepFixedTableWidths(*page);
@@ -139,35 +214,137 @@ bool TWebBrowser::SetDocumentText(const QString& html, const TSplitTables* split
     batch.endEditBlock();
   }
   if (parted) {
-    parted_ = std::make_unique<TPartedLayout>(*page, split->parts, [this, number = page_] {
-      if (number == page_) LayOutWhole();
-    });
-    // What the parse laid out at once is checked at once.
-    parted_->Check();
+    FollowParts(split->parts);
   } else {
     wholeHtml_.clear();
   }
   return parted;
 }
 
+void TWebBrowser::FollowParts(const std::vector<int>& parts) {
+  parted_ = std::make_unique<TPartedLayout>(*document(), parts, [this, number = page_] {
+    if (number == page_) LayOutWhole();
+  });
+  parted_->OnStep = [this] { SyncScrollBars(); };
+  // What is laid out already is checked at once, and the scroll bar's range held to it.
+  parted_->Check();
+  SyncScrollBars();
+}
+
 void TWebBrowser::ParseRest() {
-  if (!rest_) return;
-  const std::unique_ptr<TSplitTables> rest = std::move(rest_);
+  while (restLeft_ && AppendRest(std::numeric_limits<qsizetype>::max())) {
+  }
+}
+
+bool TWebBrowser::AppendRest(qsizetype chars) {
+  const std::vector<qsizetype>& cuts = split_->cuts;
+  const QString context = split_->html.left(split_->open);
+  if (context.size() > kRestContextMaxChars || !OpensOnly(context)) {
+    ReparseWhole();
+    return false;
+  }
+  // From the cut on, part after part, to the cut where Chars are reached, or to the page's end.
+  const qsizetype from = cuts[restCut_];
+  size_t next = restCut_ + 1;
+  while (next < cuts.size() && cuts[next] - from < chars) ++next;
+  const bool last = next >= cuts.size();
+  const qsizetype to = last ? split_->html.size() : cuts[next];
+  // The tables of the page once the stretch is added: the first table in parts up to the part
+  // that ends the stretch, and what follows it only with the last stretch.
+  TSplitTables now;
+  if (last) {
+    now.parts = split_->parts;
+    now.columns = split_->columns;
+  } else {
+    const auto first = std::find_if(split_->parts.begin(), split_->parts.end(), [](int parts) { return parts > 1; });
+    now.parts.assign(split_->parts.begin(), first);
+    now.parts.push_back(static_cast<int>(next) + 1);
+    now.columns.push_back(split_->columns.front());
+  }
+  QTextDocument* page = document();
+  const size_t tables = TopLevelTables(*page).size();
+  const int end = page->characterCount() - 1;
+  bool added = false;
+  {
+    // The stretch is parsed where the page opens, as the whole page would parse it; one edit
+    // block, so that it is laid out once.
+    QTextCursor batch(page);
+    batch.beginEditBlock();
+    batch.movePosition(QTextCursor::End);
+    batch.insertHtml(context + split_->html.mid(from, to - from));
+    added = ApplyWholeTableColumns(*page, now, later_, tables);
+    KeepFixedTableWidths(*page, end);
+    ApplyCellBackgroundImages(*page, end);
+    batch.endEditBlock();
+  }
+  if (!added) {
+    ReparseWhole();
+    return false;
+  }
+  restCut_ = next;
+  restLeft_ = !last;
+  FollowParts(now.parts);
+  // The first part may turn out wider than the view only now: then the parts after it take its
+  // columns, the whole page parsed anew with them.
+  const QList<QTextLength> wider = LaterColumns();
+  if (wider != later_) {
+    later_ = wider;
+    ReparseWhole();
+    return false;
+  }
+  return true;
+}
+
+void TWebBrowser::QueueRest() {
+  if (restQueued_ || !restLeft_) return;
+  restQueued_ = true;
+  QTimer::singleShot(0, this, [this, page = page_] {
+    if (page != page_) return;
+    restQueued_ = false;
+    ContinueRest();
+  });
+}
+
+void TWebBrowser::ContinueRest() {
+  if (!restLeft_) return;
+  QElapsedTimer clock;
+  clock.start();
+  const qsizetype from = split_->cuts[restCut_];
+  if (!AppendRest(restChars_) || !restLeft_) return;
+  // The next stretch sized to the turn from how long this one took.
+  const qsizetype parsed = split_->cuts[restCut_] - from;
+  const qint64 took = std::max<qint64>(clock.nsecsElapsed(), 1);
+  restChars_ = std::max(kRestMinChars, static_cast<qsizetype>(parsed * (kRestTurn * 1000000) / took));
+  QueueRest();
+}
+
+void TWebBrowser::ReparseWhole() {
+  restLeft_ = false;
   // The whole page holds the top as it is: what the view shows, and where, stays.
   const int top = verticalScrollBar()->value();
   const int left = horizontalScrollBar()->value();
   const QTextCursor cursor = textCursor();
+  const int end = document()->characterCount() - 1;
   const int anchor = cursor.anchor(), position = cursor.position();
-  parted_.reset();
-  SetDocumentText(rest->html, rest.get());
+  if (!ParseParts(true)) {
+    // Parsed as one table: its place is found anew.
+    split_.reset();
+    verticalScrollBar()->setValue(top);
+    return;
+  }
   if (anchor != position) {
-    // A selection made on the top (rare: the rest follows at once) is made again; setting the
-    // view's cursor lays the page out.
-    QTextCursor kept(document());
+    // A selection made on the top (rare: the rest follows at once) is made again, an end of it
+    // at the end of the top at the end of the page (a selection of the whole page stays that).
     const int last = document()->characterCount() - 1;
-    kept.setPosition(std::min(anchor, last));
-    kept.setPosition(std::min(position, last), QTextCursor::KeepAnchor);
-    setTextCursor(kept);
+    if (std::min(anchor, position) == 0 && std::max(anchor, position) == end) {
+      selectAll();
+    } else {
+      // Setting the view's cursor lays the page out.
+      QTextCursor kept(document());
+      kept.setPosition(anchor == end ? last : std::min(anchor, last));
+      kept.setPosition(position == end ? last : std::min(position, last), QTextCursor::KeepAnchor);
+      setTextCursor(kept);
+    }
   }
   if (parted_) parted_->LayOutTo(top + viewport()->height());
   SyncScrollBars();
@@ -179,8 +356,57 @@ void TWebBrowser::CompletePage() {
   ParseRest();
 }
 
+void TWebBrowser::LayOutToEnd() {
+  CompletePage();
+  if (parted_) parted_->LayOutTo(std::numeric_limits<qreal>::max());
+  if (parted_ && parted_->Mismatched()) {
+    LayOutWhole();
+    return;
+  }
+  document()->documentLayout()->documentSize();
+  SyncScrollBars();
+}
+
+void TWebBrowser::FollowScrollAction(int action) {
+  if (!parted_ || PageLaidOut()) return;
+  QScrollBar* bar = verticalScrollBar();
+  const int wanted = bar->sliderPosition();
+  if (action == QAbstractSlider::SliderToMaximum || (bar->isSliderDown() && wanted >= bar->maximum())) {
+    // To the page's end, not to the end of what is laid out.
+    LayOutToEnd();
+    bar->setSliderPosition(bar->maximum());
+    return;
+  }
+  if (action == QAbstractSlider::SliderToMinimum || wanted + viewport()->height() < bar->maximum()) return;
+  // Near the end of what is laid out: a little more, so that a step goes as far as it would.
+  const int from = bar->value();
+  const int step = action == QAbstractSlider::SliderPageStepAdd   ? bar->pageStep()
+                   : action == QAbstractSlider::SliderSingleStepAdd ? bar->singleStep()
+                                                                    : wanted - from;
+  CompletePage();
+  if (!parted_) return;
+  parted_->LayOutTo(from + step + 2 * viewport()->height());
+  if (parted_->Mismatched()) return;
+  SyncScrollBars();
+  bar->setSliderPosition(std::min(from + step, bar->maximum()));
+}
+
+void TWebBrowser::KeepRangeOnPage() {
+  if (!parted_ || keepingRange_) return;
+  QScrollBar* bar = verticalScrollBar();
+  // The view's own range is an estimate of the page's height from what is laid out so far (until
+  // the layout has finished, also once the page is laid out).
+  const int height = PageLaidOut() ? document()->documentLayout()->documentSize().toSize().height()
+                                   : static_cast<int>(parted_->LaidOutBottom());
+  const int limit = std::max(0, height - viewport()->height());
+  if (bar->maximum() <= limit) return;
+  keepingRange_ = true;
+  bar->setMaximum(limit);
+  keepingRange_ = false;
+}
+
 bool TWebBrowser::PageLaidOut() const {
-  if (rest_) return false;
+  if (restLeft_) return false;
   if (parted_) {
     if (!parted_->PartsLaidOut()) return false;
   }
@@ -203,7 +429,41 @@ QString TWebBrowser::toPlainText() const {
 
 QString TWebBrowser::toHtml() const {
   const_cast<TWebBrowser*>(this)->CompletePage();
-  return QTextBrowser::toHtml();
+  return parted_ ? OnePage().toHtml() : QTextBrowser::toHtml();
+}
+
+QTextDocument& TWebBrowser::OnePage() const {
+  if (!onePage_) {
+    onePage_ = std::make_unique<QTextDocument>();
+    onePage_->setDefaultFont(document()->defaultFont());
+    onePage_->setDefaultTextOption(document()->defaultTextOption());
+    onePage_->setHtml(wholeHtml_);
+    KeepFixedTableWidths(*onePage_);
+    ApplyCellBackgroundImages(*onePage_);
+  }
+  return *onePage_;
+}
+
+QMimeData* TWebBrowser::createMimeDataFromSelection() const {
+  const_cast<TWebBrowser*>(this)->CompletePage();
+  if (!parted_) return QTextBrowser::createMimeDataFromSelection();
+  // The same stretch of the page as one table.
+  const QTextCursor selection = textCursor();
+  QTextCursor same(&OnePage());
+  const int last = OnePage().characterCount() - 1;
+  same.setPosition(std::min(PagePosition(selection.anchor()), last));
+  same.setPosition(std::min(PagePosition(selection.position()), last), QTextCursor::KeepAnchor);
+  const QTextDocumentFragment fragment(same);
+  auto* data = new QMimeData;
+  data->setText(fragment.toPlainText());
+  data->setHtml(fragment.toHtml());
+  return data;
+}
+
+void TWebBrowser::keyPressEvent(QKeyEvent* event) {
+  // To the end of the page, not of what is laid out (the view goes there on End alone).
+  if (event->key() == Qt::Key_End && event->modifiers() == Qt::NoModifier && parted_ && !PageLaidOut()) LayOutToEnd();
+  QTextBrowser::keyPressEvent(event);
 }
 
 int TWebBrowser::PagePosition(int documentPosition) const {
@@ -229,26 +489,39 @@ void TWebBrowser::SyncScrollBars() {
   emit document()->documentLayout()->documentSizeChanged(QSizeF());
 }
 
-int TWebBrowser::TopPosition() { return PagePosition(cursorForPosition(QPoint(0, 0)).position()); }
+TWebBrowser::TPlace TWebBrowser::ShownPlace() {
+  if (verticalScrollBar()->value() == 0) return {};
+  // The view shows what it painted: that is laid out.
+  const QTextCursor at = cursorForPosition(QPoint(0, 0));
+  return {PagePosition(at.position()), cursorRect(at).top()};
+}
 
-void TWebBrowser::ShowAtTop(int pagePosition) { ScrollToPosition(pagePosition, true); }
+void TWebBrowser::ShowPlace(const TPlace& place) {
+  if (place.position < 0)
+    verticalScrollBar()->setValue(0);
+  else
+    ScrollToPosition(place.position, true, place.offset);
+}
 
 void TWebBrowser::LayOutWhole() {
   if (!parted_) return;
+  // Taken before the page changes.
+  const TPlace place = ShownPlace();
   CompletePage();
-  const int top = TopPosition();
   ParseAsOneTable();
-  ShowAtTop(top);
+  ShowPlace(place);
 }
 
 void TWebBrowser::ParseAsOneTable() {
   // SetDocumentText clears the page's text when it holds no parts: it goes by a copy.
   const QString whole = wholeHtml_;
   parted_.reset();
+  split_.reset();
+  restLeft_ = false;
   SetDocumentText(whole, nullptr);
 }
 
-void TWebBrowser::ScrollToPosition(int pagePosition, bool alignToTop) {
+void TWebBrowser::ScrollToPosition(int pagePosition, bool alignToTop, int offset) {
   CompletePage();
   QTextDocument* page = document();
   QAbstractTextDocumentLayout* layout = page->documentLayout();
@@ -264,12 +537,12 @@ void TWebBrowser::ScrollToPosition(int pagePosition, bool alignToTop) {
     // The whole page laid out, so that the scroll bar's range is final.
     layout->documentSize();
   }
-  if (parted_) SyncScrollBars();
+  SyncScrollBars();
   QTextCursor cursor(page);
   cursor.setPosition(std::clamp(DocumentPosition(pagePosition), 0, page->characterCount() - 1));
   const QRect line = cursorRect(cursor);
   const int top = verticalScrollBar()->value() + line.top();
-  verticalScrollBar()->setValue(alignToTop ? top : top + line.height() - viewport()->height());
+  verticalScrollBar()->setValue(alignToTop ? top - offset : top + line.height() - viewport()->height());
 }
 
 void TWebBrowser::LinkClicked(const QUrl& url) {
@@ -286,19 +559,35 @@ QVariant TWebBrowser::loadResource(int /*type*/, const QUrl& name) {
 }
 
 void TWebBrowser::paintEvent(QPaintEvent* event) {
-  QTextBrowser::paintEvent(event);
+  if (parted_) {
+    // Qt's layout leaves a selection off the empty line that follows a table only when it has
+    // drawn the table: a paint that begins on the line between two parts would draw it there.
+    // The paint begins a little higher, in the part above (what it draws there is clipped away).
+    QPaintEvent higher(event->rect().adjusted(0, -kSeamReach, 0, 0));
+    QTextBrowser::paintEvent(&higher);
+  } else {
+    QTextBrowser::paintEvent(event);
+  }
   // The parts that the paint had laid out are held to their tables' first parts.
   if (parted_) parted_->Check();
   // The top of a page in parts is on the screen: the rest follows.
-  if (rest_)
-    QTimer::singleShot(0, this, [this, page = page_] {
-      if (page == page_) ParseRest();
-    });
+  QueueRest();
 }
 
 void TWebBrowser::resizeEvent(QResizeEvent* event) {
   QTextBrowser::resizeEvent(event);
-  if (parted_) parted_->Relaid();
+  if (!parted_) return;
+  parted_->Relaid();
+  if (event->size().width() == event->oldSize().width()) return;
+  // Wider or narrower than the first part's rows now: the parts after it are parsed again.
+  if (LaterColumns() == later_) return;
+  const TPlace place = ShownPlace();
+  later_ = LaterColumns();
+  if (!ParseParts(!restLeft_)) {
+    split_.reset();
+    restLeft_ = false;
+  }
+  ShowPlace(place);
 }
 
 void TWebBrowser::contextMenuEvent(QContextMenuEvent* event) {

@@ -10,12 +10,16 @@
 //
 // A long page is shown before it is all laid out, and a long table of it (see tableparts.h) before
 // it is all parsed: its top is parsed and laid out first (about what fills the view, a few times
-// over), painted, and the rest follows in the view's idle time (see partedlayout.h), in turns of a
-// few milliseconds. The program sees the whole page all the same: the document's links, the page's
-// text (toPlainText) and scrolling to a place give what the one page gives, and wait for what they
-// need of it (scrolling to a place lays the page out down to it first). A new page drops the work
-// left of the one before.
+// over), painted, and the rest follows in the view's idle time, in turns of a few milliseconds:
+// each parses the next stretch of the rest and adds it after what is parsed (the top is not parsed
+// again), and the layout goes on in parts (see partedlayout.h). The program sees the whole page all the same: the document's links, the page's
+// text (toPlainText, toHtml, what a copy takes), a selection of it all, and scrolling to a place
+// (End too) give what the one page gives, and wait for what they need of it (scrolling to a place
+// lays the page out down to it first). The vertical scroll bar's range is never beyond what is
+// laid out. A new page drops the work left of the one before.
+#include <QList>
 #include <QTextBrowser>
+#include <QTextLength>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,6 +74,8 @@ class TWebBrowser : public QTextBrowser {
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  QMimeData* createMimeDataFromSelection() const override;
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -80,8 +86,9 @@ class TWebBrowser : public QTextBrowser {
 
   // Replaces the view's page with the HTML text, parsed and laid out once, shown from its top.
   void ShowPage(const std::string& html);
-  // Scrolls so that the page position is at the top (or the bottom) of the view.
-  void ScrollToPosition(int position, bool alignToTop);
+  // Scrolls so that the page position is at the top (or the bottom) of the view; at the top, its
+  // line's top comes Offset pixels below the view's top.
+  void ScrollToPosition(int position, bool alignToTop, int offset = 0);
   // A position of the page (as the page in one piece has it) and of the document.
   int PagePosition(int documentPosition) const;
   int DocumentPosition(int pagePosition) const;
@@ -93,8 +100,36 @@ class TWebBrowser : public QTextBrowser {
   // parts get their table's columns, or, when that cannot be, the page is parsed in one piece.
   // Returns whether the document holds the parts.
   bool SetDocumentText(const QString& html, const TSplitTables* split);
-  // Parses the whole page, in parts, where only its top was; the view's place is kept.
+  // Parses the page in parts (only its top when Whole is false), the parts after the first
+  // getting the first's columns where its rows are wider than the view; returns whether the
+  // document holds the parts.
+  bool ParseParts(bool whole);
+  // The columns for the parts after the first: the first part's where it is wider than the view
+  // asks (else none).
+  QList<QTextLength> LaterColumns();
+  // Parses what is left of the page, in parts, at once.
   void ParseRest();
+  // Parses the next stretch of the rest (about Chars of its HTML, at least one part) and adds it
+  // to the end of the document; the top stays as it is. Returns false when the rest could not be
+  // added so: then the whole page has been parsed anew, the view's place kept.
+  bool AppendRest(qsizetype chars);
+  // A turn of the view's idle time parses the next stretch of the rest, sized to a few
+  // milliseconds, and asks for the next turn while some is left.
+  void QueueRest();
+  void ContinueRest();
+  // Parses the whole page again, in parts, the view's place and selection kept.
+  void ReparseWhole();
+  // Follows the document's parts (the number of each top-level table's) with the background
+  // layout.
+  void FollowParts(const std::vector<int>& parts);
+  // The page laid out to its end, the scroll bar's range set to it.
+  void LayOutToEnd();
+  // A scroll bar action near the end of what is laid out lays out more first.
+  void FollowScrollAction(int action);
+  // Holds the scroll bar's range to what is laid out while the page is not.
+  void KeepRangeOnPage();
+  // The page as one table, parsed when first asked for (what is taken from the page comes from it).
+  QTextDocument& OnePage() const;
   // The parts' columns differ from the one table's: the page is laid out in one piece.
   void LayOutWhole();
   // Parses the page as written, its tables in one piece, in place of the parts.
@@ -102,17 +137,29 @@ class TWebBrowser : public QTextBrowser {
   // Sets the scroll bars' ranges as the layout now stands (as the view would at the layout's
   // next turn).
   void SyncScrollBars();
-  // The top of the view as a page position, and back there.
-  int TopPosition();
-  void ShowAtTop(int pagePosition);
+  // The place the view shows: the page position at its top and how far that position's line
+  // begins below the view's top (a position of -1: the page's top).
+  struct TPlace {
+    int position = -1;
+    int offset = 0;
+  };
+  TPlace ShownPlace();
+  void ShowPlace(const TPlace& place);
 
   std::unique_ptr<THTMLDocument> document_;
   uint64_t navigation_ = 0;  // the number of the latest navigation
   bool layoutInParts_ = true;
   uint64_t page_ = 0;       // the number of the page shown
   QString wholeHtml_;       // the page as written (after the view's own changes), while in parts
-  std::unique_ptr<TSplitTables> rest_;  // the page in parts while only its top is parsed
+  std::unique_ptr<TSplitTables> split_;  // the page in parts, while shown in parts
+  bool restLeft_ = false;                // only the top of split_ is parsed
+  size_t restCut_ = 0;                   // the cut of split_ where what is not parsed begins
+  qsizetype restChars_ = 0;              // how much of the rest the next turn parses
+  bool restQueued_ = false;              // a turn for the rest is asked for
+  QList<QTextLength> later_;             // the columns the parts after the first were given
   std::unique_ptr<TPartedLayout> parted_;  // while the document holds parts
+  mutable std::unique_ptr<QTextDocument> onePage_;
+  bool keepingRange_ = false;
 };
 
 }  // namespace browser

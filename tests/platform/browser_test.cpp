@@ -59,6 +59,15 @@ class WebBrowserTest : public ::testing::Test {
     view->OleDocument().write(html);
     return view;
   }
+  // The whole page as the view paints it, the view made as tall as the page.
+  static QImage WholePageImage(TWebBrowser& view) {
+    const QSize size = view.document()->documentLayout()->documentSize().toSize();
+    view.resize(400, size.height() + 20);
+    QApplication::processEvents();
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    view.viewport()->render(&image);
+    return image;
+  }
   // Navigates to the blank page and writes HTML into it.
   THTMLDocument& Write(const std::string& html) {
     if (!view_->Document()) {
@@ -416,14 +425,6 @@ TEST_F(WebBrowserTest, ALongTableInPartsLooksAsTheOneTableEvenWhenARowIsWiderTha
     page += "<TR><TD WIDTH=42><A HREF=\"" + std::to_string(i) + "\">" + std::to_string(i) +
             "</A></TD><TD>some words that wrap in a narrow column of the table</TD></TR>";
   page += "</TABLE>";
-  auto render = [](TWebBrowser& view) {
-    const QSize size = view.document()->documentLayout()->documentSize().toSize();
-    view.resize(400, size.height() + 20);
-    QApplication::processEvents();
-    QImage image(view.viewport()->size(), QImage::Format_RGB32);
-    view.viewport()->render(&image);
-    return image;
-  };
   const std::unique_ptr<TWebBrowser> one = OneTableView(page);
   TWebBrowser& whole = *one;
   THTMLDocument& document = Write(page);
@@ -432,7 +433,7 @@ TEST_F(WebBrowserTest, ALongTableInPartsLooksAsTheOneTableEvenWhenARowIsWiderTha
   EXPECT_TRUE(view_->PageLaidOut());
   EXPECT_EQ(document.Links().Length(), 60);
   EXPECT_EQ(view_->toPlainText(), whole.toPlainText());
-  EXPECT_TRUE(render(*view_) == render(whole));
+  EXPECT_TRUE(WholePageImage(*view_) == WholePageImage(whole));
 }
 
 TEST_F(WebBrowserTest, ALongTableIsLaidOutInPartsThatShowItAsOneTable) {
@@ -449,4 +450,36 @@ TEST_F(WebBrowserTest, ALongTableIsLaidOutInPartsThatShowItAsOneTable) {
   EXPECT_EQ(view_->toPlainText(), whole.toPlainText());
   RunEventLoop();
   EXPECT_TRUE(view_->viewport()->grab().toImage() == whole.viewport()->grab().toImage());
+}
+
+// The rest of a long table's page follows its top in stretches, each parsed where the page opens:
+// what the page holds before the table (markup only, or text that the stretches must not repeat)
+// and after it (more text, another long table) ends as the one table has it.
+TEST_F(WebBrowserTest, TheRestOfAPageInPartsEndsAsTheOneTable) {
+  std::string rows;
+  for (int i = 0; i < 400; ++i)
+    rows += "<TR><TD WIDTH=42><A HREF=\"" + std::to_string(i) + "\">" + std::to_string(i) + "</A></TD><TD>row " +
+            std::to_string(i) + " of the table</TD></TR>";
+  const std::string table = "<TABLE BORDER=0 WIDTH=100%>" + rows + "</TABLE>";
+  const struct {
+    const char* name;
+    std::string page;
+  } cases[] = {
+      {"markup before", "<BODY BGCOLOR=\"#FFFFE0\"><CENTER>" + table + "<P>after</P>" + table},
+      {"text before", "<BODY BGCOLOR=\"#FFFFE0\"><H3>before</H3><FONT COLOR=RED>" + table + "after</FONT>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    view_->resize(400, 300);
+    THTMLDocument& document = Write(c.page);
+    ASSERT_FALSE(view_->PageLaidOut()) << "the rest follows";
+    for (int i = 0; i < 2000 && !view_->PageLaidOut(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(view_->PageLaidOut());
+    RunEventLoop();
+    EXPECT_GT(view_->document()->rootFrame()->childFrames().size(), 50) << "in parts";
+    const std::unique_ptr<TWebBrowser> one = OneTableView(c.page);
+    EXPECT_EQ(document.Links().Length(), one->OleDocument().Links().Length());
+    EXPECT_EQ(view_->toPlainText(), one->toPlainText());
+    EXPECT_TRUE(WholePageImage(*view_) == WholePageImage(*one));
+  }
 }
