@@ -37,10 +37,7 @@ class PagesInViewTest : public ::testing::Test {
     view_.resize(640, 480);
     view_.show();
     view_.Navigate("about:blank");
-    QElapsedTimer waited;
-    waited.start();
-    while (view_.Document() == nullptr && waited.elapsed() < 5000) QApplication::processEvents();
-    ASSERT_NE(view_.Document(), nullptr);
+    ASSERT_TRUE(testsupport::WaitFor([this] { return view_.Document() != nullptr; }));
   }
   void TearDown() override { Settings = saved_; }
 
@@ -76,6 +73,27 @@ TEST_F(PagesInViewTest, WelcomePageHasNoLinks) {
 
 namespace {
 
+// The scroll range of a view of one table once it is final, for the views in parts to be held
+// to. Qt's view sets the range from an estimate until its lazy layout has reached the page's
+// end, which may come some turns after the last line has been laid out (later still on a loaded
+// machine): the layout is taken to the end here, and the range waited for.
+int FinalRange(browser::TWebBrowser& view) {
+  EXPECT_TRUE(testsupport::WaitFor([&] { return view.PageLaidOut(); }));
+  QTextDocument& doc = *view.document();
+  doc.documentLayout()->blockBoundingRect(doc.lastBlock());
+  const auto final = [&] {
+    return std::max(0, doc.documentLayout()->documentSize().toSize().height() - view.viewport()->height());
+  };
+  EXPECT_TRUE(testsupport::WaitFor([&] { return view.verticalScrollBar()->maximum() == final(); }))
+      << view.verticalScrollBar()->maximum() << " against " << final();
+  return view.verticalScrollBar()->maximum();
+}
+
+// Whether a view in parts has laid its page out and come to the one table's range.
+bool LaidOutWithRange(browser::TWebBrowser& view, int range) {
+  return view.PageLaidOut() && view.verticalScrollBar()->maximum() == range;
+}
+
 // The whole page as the view paints it, the view made as tall as the page.
 QImage WholePage(browser::TWebBrowser& view) {
   view.document()->documentLayout()->documentSize();
@@ -109,18 +127,18 @@ TEST_F(PagesInViewTest, Chapter2InPartsIsThePageInOneTablePixelForPixel) {
   // The view holds the page in parts; the other in one table.
   EXPECT_GT(view_.document()->rootFrame()->childFrames().size(), 50);
   EXPECT_EQ(whole.document()->rootFrame()->childFrames().size(), 1);
-  // Going to a verse puts it where the one table puts it (once the views have settled: the one
-  // table's view sets its scroll bar's final range only then).
+  // Going to a verse puts it where the one table, settled, puts it.
+  const int range = FinalRange(whole);
   for (int verse : {100, 286, 7}) {
     links.Item(verse - 1).ScrollIntoView(true);
     whole.Document()->Links().Item(verse - 1).ScrollIntoView(true);
-    testsupport::Pump(30);
-    EXPECT_EQ(view_.verticalScrollBar()->value(), whole.verticalScrollBar()->value()) << verse;
+    EXPECT_TRUE(testsupport::WaitFor(
+        [&] { return view_.verticalScrollBar()->value() == whole.verticalScrollBar()->value(); }))
+        << verse << ": " << view_.verticalScrollBar()->value() << " against " << whole.verticalScrollBar()->value();
   }
-  // The scroll bar's range is the one table's once the page is laid out (an estimate till then).
-  ASSERT_TRUE(testsupport::WaitFor([&] { return view_.PageLaidOut(); }));
-  testsupport::Pump(30);
-  EXPECT_EQ(view_.verticalScrollBar()->maximum(), whole.verticalScrollBar()->maximum());
+  // The scroll bar's range is the one table's once the page is laid out (never above it before).
+  ASSERT_TRUE(testsupport::WaitFor([&] { return LaidOutWithRange(view_, range); }))
+      << view_.verticalScrollBar()->maximum() << " against " << range;
   EXPECT_EQ(view_.verticalScrollBar()->value(), whole.verticalScrollBar()->value());
   // The whole page selected is painted as the one table selected, also by a paint that begins
   // at the join of two parts (the view's top there).
@@ -175,7 +193,7 @@ TEST_F(PagesInViewTest, ANewPageDropsWhatWasLeftOfTheOneBefore) {
   Write(BuildChapterPage(testsupport::ArabicModule(), testsupport::TranslationModule(), 2));
   EXPECT_FALSE(view_.PageLaidOut());
   Write(BuildChapterPage(testsupport::ArabicModule(), testsupport::TranslationModule(), 114));
-  EXPECT_TRUE(testsupport::WaitFor([&] { return view_.PageLaidOut(); }, 2000));
+  EXPECT_TRUE(testsupport::WaitFor([&] { return view_.PageLaidOut(); }));
   EXPECT_EQ(view_.Document()->Links().Length(), 6);
   EXPECT_EQ(view_.toPlainText().indexOf("002.001"), -1);
 }
@@ -223,12 +241,12 @@ TEST_P(ChapterAtWidthTest, OpensAtItsTopAndIsTheOneTableOnceLaidOut) {
     const QTextCursor verse = parts->document()->find(QString::fromStdString(FormatRef(chapter, 1)));
     ASSERT_FALSE(verse.isNull());
     EXPECT_LT(parts->cursorRect(verse).bottom(), parts->viewport()->height());
-    ASSERT_TRUE(testsupport::WaitFor([&] { return parts->PageLaidOut(); }, 20000));
+    // The same range, and the same screen, as the one table.
+    const int range = FinalRange(*one);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return LaidOutWithRange(*parts, range); }))
+        << parts->verticalScrollBar()->maximum() << " against " << range;
     EXPECT_EQ(parts->verticalScrollBar()->value(), 0);
     EXPECT_GT(parts->document()->rootFrame()->childFrames().size(), 1) << "laid out in parts";
-    testsupport::Pump(30);
-    // The same range, and the same screen, as the one table.
-    EXPECT_EQ(parts->verticalScrollBar()->maximum(), one->verticalScrollBar()->maximum());
     EXPECT_TRUE(parts->viewport()->grab().toImage() == one->viewport()->grab().toImage());
     // What a copy of it all takes is the one table's.
     EXPECT_EQ(CopyOfAll(*parts), CopyOfAll(*one));
@@ -287,15 +305,16 @@ TEST_P(ToTheEndAtOnceTest, SelectsTheWholePageAndGoesWhereTheOneTableGoes) {
   ASSERT_FALSE(parts->PageLaidOut());
   parts->selectAll();
   GetParam().go(*parts);
-  testsupport::Pump(30);
-  ASSERT_TRUE(testsupport::WaitFor([&] { return parts->PageLaidOut() && one->PageLaidOut(); }));
+  // The one table, settled, the same way.
+  const int range = FinalRange(*one);
   one->selectAll();
   GetParam().go(*one);
-  testsupport::Pump(30);
   // Where the one table goes, with its range, and the page's end where it goes there: its last
   // verse on the screen.
-  EXPECT_EQ(parts->verticalScrollBar()->maximum(), one->verticalScrollBar()->maximum());
-  EXPECT_EQ(parts->verticalScrollBar()->value(), one->verticalScrollBar()->value());
+  ASSERT_TRUE(testsupport::WaitFor([&] {
+    return LaidOutWithRange(*parts, range) && parts->verticalScrollBar()->value() == one->verticalScrollBar()->value();
+  })) << parts->verticalScrollBar()->maximum() << " against " << range << ", at " << parts->verticalScrollBar()->value()
+      << " against " << one->verticalScrollBar()->value();
   if (GetParam().reachesTheEnd) {
     EXPECT_EQ(parts->verticalScrollBar()->value(), parts->verticalScrollBar()->maximum());
     const QTextCursor last = parts->document()->find("002.286");
@@ -318,9 +337,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ToTheEndAtOnceTest, ::testing::ValuesIn(kToTheEnd
 TEST_F(PagesInViewTest, TheScrollRangeIsNeverAboveTheOneTables) {
   const std::string page = BuildChapterPage(testsupport::ArabicModule(), testsupport::TranslationModule(), 2);
   const auto one = ViewOf(page, 640, false);
-  ASSERT_TRUE(testsupport::WaitFor([&] { return one->PageLaidOut(); }));
-  testsupport::Pump(30);
-  const int range = one->verticalScrollBar()->maximum();
+  const int range = FinalRange(*one);
   const auto parts = ViewOf(page, 640, true);
   // As each turn of the message loop leaves it (what the view paints with).
   std::vector<int> ranges;
@@ -333,8 +350,8 @@ TEST_F(PagesInViewTest, TheScrollRangeIsNeverAboveTheOneTables) {
     EXPECT_LE(ranges.back(), range);
   }
   ASSERT_TRUE(parts->PageLaidOut());
-  testsupport::Pump(30);
   EXPECT_GT(ranges.size(), 1u) << "the range grows with the page";
   EXPECT_TRUE(std::is_sorted(ranges.begin(), ranges.end())) << "and never shrinks";
-  EXPECT_EQ(parts->verticalScrollBar()->maximum(), range);
+  EXPECT_TRUE(testsupport::WaitFor([&] { return LaidOutWithRange(*parts, range); }))
+      << parts->verticalScrollBar()->maximum() << " against " << range;
 }
