@@ -221,11 +221,16 @@ bool TWebBrowser::SetDocumentText(const QString& html, const TSplitTables* split
   return parted;
 }
 
-void TWebBrowser::FollowParts(const std::vector<int>& parts) {
-  parted_ = std::make_unique<TPartedLayout>(*document(), parts, [this, number = page_] {
-    if (number == page_) LayOutWhole();
-  });
-  parted_->OnStep = [this] { SyncScrollBars(); };
+void TWebBrowser::FollowParts(const std::vector<int>& parts, int grownAt) {
+  if (parted_ && grownAt >= 0) {
+    // Only the tables added are looked for; the parts before stay laid out and checked.
+    parted_->Grow(parts, TopLevelTables(*document(), grownAt));
+  } else {
+    parted_ = std::make_unique<TPartedLayout>(*document(), parts, [this, number = page_] {
+      if (number == page_) LayOutWhole();
+    });
+    parted_->OnStep = [this] { SyncScrollBars(); };
+  }
   // What is laid out already is checked at once, and the scroll bar's range held to it.
   parted_->Check();
   SyncScrollBars();
@@ -262,7 +267,7 @@ bool TWebBrowser::AppendRest(qsizetype chars) {
     now.columns.push_back(split_->columns.front());
   }
   QTextDocument* page = document();
-  const size_t tables = TopLevelTables(*page).size();
+  const size_t tables = parted_ ? parted_->Tables() : TopLevelTables(*page).size();
   const int end = page->characterCount() - 1;
   bool added = false;
   {
@@ -272,7 +277,7 @@ bool TWebBrowser::AppendRest(qsizetype chars) {
     batch.beginEditBlock();
     batch.movePosition(QTextCursor::End);
     batch.insertHtml(context + split_->html.mid(from, to - from));
-    added = ApplyWholeTableColumns(*page, now, later_, tables);
+    added = ApplyWholeTableColumns(*page, now, later_, tables, end);
     KeepFixedTableWidths(*page, end);
     ApplyCellBackgroundImages(*page, end);
     batch.endEditBlock();
@@ -283,7 +288,7 @@ bool TWebBrowser::AppendRest(qsizetype chars) {
   }
   restCut_ = next;
   restLeft_ = !last;
-  FollowParts(now.parts);
+  FollowParts(now.parts, end);
   // The first part may turn out wider than the view only now: then the parts after it take its
   // columns, the whole page parsed anew with them.
   const QList<QTextLength> wider = LaterColumns();
