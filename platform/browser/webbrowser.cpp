@@ -11,6 +11,7 @@
 #include <QTextTable>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -269,6 +270,10 @@ bool TWebBrowser::AppendRest(qsizetype chars) {
   QTextDocument* page = document();
   const size_t tables = parted_ ? parted_->Tables() : TopLevelTables(*page).size();
   const int end = page->characterCount() - 1;
+  // The stretch goes after the laid-out page (a part after a part reaches a little above it):
+  // when that reaches well below the view, what the view shows stays as it is, and the view is
+  // not painted again for it (the scroll bars' ranges follow the page all the same).
+  const bool unseen = parted_ && parted_->LaidOutBottom() - kSeamReach > verticalScrollBar()->value() + viewport()->height();
   bool added = false;
   {
     // The stretch is parsed where the page opens, as the whole page would parse it; one edit
@@ -280,6 +285,7 @@ bool TWebBrowser::AppendRest(qsizetype chars) {
     added = ApplyWholeTableColumns(*page, now, later_, tables, end);
     KeepFixedTableWidths(*page, end);
     ApplyCellBackgroundImages(*page, end);
+    const QSignalBlocker quiet(unseen ? page->documentLayout() : nullptr);
     batch.endEditBlock();
   }
   if (!added) {
