@@ -91,23 +91,34 @@ std::vector<qreal> ColumnEdges(QAbstractTextDocumentLayout& layout, QTextTable& 
 
 TPartedLayout::TPartedLayout(QTextDocument& document, const std::vector<int>& parts, std::function<void()> onMismatch)
     : document_(document), onMismatch_(std::move(onMismatch)) {
+  Grow(parts, TopLevelTables(document));
+  document.documentLayout()->installEventFilter(this);
+}
+
+void TPartedLayout::Grow(const std::vector<int>& parts, const std::vector<QTextTable*>& added) {
   sinceWork_.start();
-  const std::vector<QTextTable*> tables = TopLevelTables(document);
+  tables_.insert(tables_.end(), added.begin(), added.end());
+  std::vector<TGroup> groups;
+  seams_.clear();
   size_t at = 0;
   for (int count : parts) {
-    if (count > 1 && at + static_cast<size_t>(count) <= tables.size()) {
+    const size_t size = static_cast<size_t>(count);
+    if (count > 1 && at + size <= tables_.size()) {
+      // A table followed before keeps its first part's columns and which parts were checked.
       TGroup group;
-      for (int p = 0; p < count; ++p) {
-        QTextTable* part = tables[at + static_cast<size_t>(p)];
-        group.parts.emplace_back(part);
-        if (p + 1 < count) seams_.push_back(part->lastPosition());
-      }
-      group.checked.assign(group.parts.size(), false);
-      groups_.push_back(std::move(group));
+      if (groups.size() < groups_.size() && !groups_[groups.size()].parts.empty() &&
+          groups_[groups.size()].parts.front() == tables_[at])
+        group = std::move(groups_[groups.size()]);
+      group.parts.assign(tables_.begin() + static_cast<std::ptrdiff_t>(at),
+                         tables_.begin() + static_cast<std::ptrdiff_t>(at + size));
+      group.checked.resize(size, false);
+      for (size_t p = 0; p + 1 < size; ++p)
+        if (group.parts[p]) seams_.push_back(group.parts[p]->lastPosition());
+      groups.push_back(std::move(group));
     }
-    at += static_cast<size_t>(count);
+    at += size;
   }
-  document.documentLayout()->installEventFilter(this);
+  groups_ = std::move(groups);
 }
 
 TPartedLayout::~TPartedLayout() {
@@ -125,16 +136,20 @@ QTextBlock TPartedLayout::FirstPartLeft() const {
 }
 
 qreal TPartedLayout::LaidOutBottom() const {
-  QAbstractTextDocumentLayout& layout = *document_.documentLayout();
-  qreal bottom = 0;
+  // The parts stand in page order, each below the one before: the last laid out is the lowest.
+  const QTextTable* lowest = nullptr;
   for (const TGroup& group : groups_)
     for (const auto& part : group.parts) {
       if (!part) continue;
-      if (!LaidOut(FirstBlock(*part))) return bottom;
-      // A table is laid out whole: its last block is laid out with its first.
-      bottom = std::max(bottom, layout.blockBoundingRect(document_.findBlock(part->lastPosition() - 1)).bottom());
+      if (!LaidOut(FirstBlock(*part))) return Bottom(lowest);
+      lowest = part;
     }
-  return bottom;
+  return Bottom(lowest);
+}
+
+qreal TPartedLayout::Bottom(const QTextTable* part) const {
+  // A table is laid out whole: its last block is laid out with its first.
+  return part ? document_.documentLayout()->blockBoundingRect(document_.findBlock(part->lastPosition() - 1)).bottom() : 0;
 }
 
 QTextTable* TPartedLayout::FirstPart() const {

@@ -42,6 +42,12 @@ class TPartedLayout : public QObject {
   std::function<void()> OnStep;
   ~TPartedLayout() override;
 
+  // The page grew at its end by Added, top-level tables after all that it had; Parts counts the
+  // parts of all of them. What was found of the parts before stays.
+  void Grow(const std::vector<int>& parts, const std::vector<QTextTable*>& added);
+  // How many top-level tables the page has.
+  size_t Tables() const { return tables_.size(); }
+
   // The page's positions of the characters that the split added, one between two parts of a
   // table (the end of the upper part's frame), in order.
   const std::vector<int>& Seams() const { return seams_; }
@@ -76,6 +82,8 @@ class TPartedLayout : public QObject {
     std::vector<qreal> columns;  // the first part's column edges; empty until known
     bool checkable = true;
   };
+  // The bottom of the part (document coordinates), which is laid out; 0 for none.
+  qreal Bottom(const QTextTable* part) const;
   // The first part not laid out, as its first cell's block; invalid when all are.
   QTextBlock FirstPartLeft() const;
   // Lays out the first part not laid out and checks it, giving its rectangle; when all are laid
@@ -83,6 +91,7 @@ class TPartedLayout : public QObject {
   std::optional<QRectF> LayOutNextPart();
 
   QTextDocument& document_;
+  std::vector<QPointer<QTextTable>> tables_;
   std::vector<TGroup> groups_;
   std::vector<int> seams_;
   std::function<void()> onMismatch_;

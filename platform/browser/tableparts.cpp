@@ -243,47 +243,49 @@ TSplitTables SplitLongTables(const QString& html, int rowsPerPart) {
   return result;
 }
 
-std::vector<QTextTable*> TopLevelTables(const QTextDocument& document) {
+std::vector<QTextTable*> TopLevelTables(const QTextDocument& document, int from) {
   // Found through their cells' formats, as the frame tree is not complete while an edit block
   // is open: the first block of a cell carries the cell's format, which names its table. A table
   // comes before the tables inside it, and those end before it does.
   std::vector<QTextTable*> result;
   int end = -1;
   QTextTable* last = nullptr;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+  for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
     const QTextCharFormat cell = block.charFormat();
     if (cell.objectType() != QTextFormat::TableCellObject) continue;
     auto* table = qobject_cast<QTextTable*>(document.objectForFormat(cell));
     if (!table || table == last || table->firstPosition() <= end) continue;
     last = table;
     end = table->lastPosition();
-    result.push_back(table);
+    if (table->firstPosition() >= from) result.push_back(table);
   }
   return result;
 }
 
 bool ApplyWholeTableColumns(QTextDocument& document, const TSplitTables& split, const QList<QTextLength>& later,
-                            size_t from) {
-  const std::vector<QTextTable*> tables = TopLevelTables(document);
+                            size_t from, int at) {
+  // The tables from the From-th on.
+  const std::vector<QTextTable*> tables = TopLevelTables(document, at);
   size_t expected = 0;
   for (int parts : split.parts) expected += static_cast<size_t>(parts);
-  if (expected != tables.size()) return false;
+  if (expected != from + tables.size()) return false;
   // Checked whole before anything is changed.
-  size_t at = 0, splitIndex = 0;
+  size_t index = 0, splitIndex = 0;
   std::vector<std::pair<QTextTable*, const QList<QTextLength>*>> changes;
   for (int parts : split.parts) {
     if (parts > 1) {
       if (splitIndex >= split.columns.size()) return false;
       const QList<QTextLength>& columns = split.columns[splitIndex++];
       for (int p = 0; p < parts; ++p) {
-        QTextTable* part = tables[at + static_cast<size_t>(p)];
+        if (index + static_cast<size_t>(p) < from) continue;
+        QTextTable* part = tables[index + static_cast<size_t>(p) - from];
         if (part->columns() != columns.size()) return false;
         if ((p == 0) != (part->format().topMargin() >= 0)) return false;
         const bool widened = splitIndex == 1 && p > 0 && later.size() == columns.size();
-        if (at + static_cast<size_t>(p) >= from) changes.emplace_back(part, widened ? &later : &columns);
+        changes.emplace_back(part, widened ? &later : &columns);
       }
     }
-    at += static_cast<size_t>(parts);
+    index += static_cast<size_t>(parts);
   }
   for (auto& [table, columns] : changes) {
     QTextTableFormat format = table->format();

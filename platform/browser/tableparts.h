@@ -38,16 +38,18 @@ struct TSplitTables {
 // Splits every qualifying table of more than rowsPerPart rows into parts of rowsPerPart rows.
 TSplitTables SplitLongTables(const QString& html, int rowsPerPart);
 
-// The tables of the page's top level, in page order (also while an edit block is open).
-std::vector<QTextTable*> TopLevelTables(const QTextDocument& document);
+// The tables of the page's top level that begin at or after position From, in page order (also
+// while an edit block is open).
+std::vector<QTextTable*> TopLevelTables(const QTextDocument& document, int from = 0);
 
 // Gives the parts of each split table of the parsed page the column widths of the whole table;
 // the counts of the tables' parts come from the split. Returns false (and changes nothing) when
 // the page's top-level tables are not as the split wrote them. Later, when given, are the columns
 // for the parts of the first split table after its first. Call before the page is laid out.
-// From, when given, is the index of the first of the page's top-level tables to change (those
-// before it were given theirs when they were parsed).
+// From, when given, is the index of the first of the page's top-level tables to change and At
+// the position where it begins (those before it were given theirs, and checked, when they were
+// parsed; they are not looked at again).
 bool ApplyWholeTableColumns(QTextDocument& document, const TSplitTables& split, const QList<QTextLength>& later = {},
-                            size_t from = 0);
+                            size_t from = 0, int at = 0);
 
 }  // namespace browser

@@ -11,6 +11,7 @@
 #include <QTextTable>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -221,11 +222,16 @@ bool TWebBrowser::SetDocumentText(const QString& html, const TSplitTables* split
   return parted;
 }
 
-void TWebBrowser::FollowParts(const std::vector<int>& parts) {
-  parted_ = std::make_unique<TPartedLayout>(*document(), parts, [this, number = page_] {
-    if (number == page_) LayOutWhole();
-  });
-  parted_->OnStep = [this] { SyncScrollBars(); };
+void TWebBrowser::FollowParts(const std::vector<int>& parts, int grownAt) {
+  if (parted_ && grownAt >= 0) {
+    // Only the tables added are looked for; the parts before stay laid out and checked.
+    parted_->Grow(parts, TopLevelTables(*document(), grownAt));
+  } else {
+    parted_ = std::make_unique<TPartedLayout>(*document(), parts, [this, number = page_] {
+      if (number == page_) LayOutWhole();
+    });
+    parted_->OnStep = [this] { SyncScrollBars(); };
+  }
   // What is laid out already is checked at once, and the scroll bar's range held to it.
   parted_->Check();
   SyncScrollBars();
@@ -262,8 +268,12 @@ bool TWebBrowser::AppendRest(qsizetype chars) {
     now.columns.push_back(split_->columns.front());
   }
   QTextDocument* page = document();
-  const size_t tables = TopLevelTables(*page).size();
+  const size_t tables = parted_ ? parted_->Tables() : TopLevelTables(*page).size();
   const int end = page->characterCount() - 1;
+  // The stretch goes after the laid-out page (a part after a part reaches a little above it):
+  // when that reaches well below the view, what the view shows stays as it is, and the view is
+  // not painted again for it (the scroll bars' ranges follow the page all the same).
+  const bool unseen = parted_ && parted_->LaidOutBottom() - kSeamReach > verticalScrollBar()->value() + viewport()->height();
   bool added = false;
   {
     // The stretch is parsed where the page opens, as the whole page would parse it; one edit
@@ -272,9 +282,10 @@ bool TWebBrowser::AppendRest(qsizetype chars) {
     batch.beginEditBlock();
     batch.movePosition(QTextCursor::End);
     batch.insertHtml(context + split_->html.mid(from, to - from));
-    added = ApplyWholeTableColumns(*page, now, later_, tables);
+    added = ApplyWholeTableColumns(*page, now, later_, tables, end);
     KeepFixedTableWidths(*page, end);
     ApplyCellBackgroundImages(*page, end);
+    const QSignalBlocker quiet(unseen ? page->documentLayout() : nullptr);
     batch.endEditBlock();
   }
   if (!added) {
@@ -283,7 +294,7 @@ bool TWebBrowser::AppendRest(qsizetype chars) {
   }
   restCut_ = next;
   restLeft_ = !last;
-  FollowParts(now.parts);
+  FollowParts(now.parts, end);
   // The first part may turn out wider than the view only now: then the parts after it take its
   // columns, the whole page parsed anew with them.
   const QList<QTextLength> wider = LaterColumns();

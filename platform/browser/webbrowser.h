@@ -120,8 +120,8 @@ class TWebBrowser : public QTextBrowser {
   // Parses the whole page again, in parts, the view's place and selection kept.
   void ReparseWhole();
   // Follows the document's parts (the number of each top-level table's) with the background
-  // layout.
-  void FollowParts(const std::vector<int>& parts);
+  // layout; GrownAt, when given, is where the page grew at its end since it was last followed.
+  void FollowParts(const std::vector<int>& parts, int grownAt = -1);
   // The page laid out to its end, the scroll bar's range set to it.
   void LayOutToEnd();
   // A scroll bar action near the end of what is laid out lays out more first.
