@@ -60,6 +60,17 @@ bool OpensOnly(const QString& html) {
   return scratch.characterCount() <= 1 && scratch.rootFrame()->childFrames().isEmpty();
 }
 
+// The parts of the page up to and with the part that ends at the cut of Split's first table in
+// parts numbered Cut: the tables before that table, and as many of its parts, with its columns.
+TSplitTables PartsUpTo(const TSplitTables& split, size_t cut) {
+  TSplitTables head;
+  const auto first = std::find_if(split.parts.begin(), split.parts.end(), [](int parts) { return parts > 1; });
+  head.parts.assign(split.parts.begin(), first);
+  head.parts.push_back(static_cast<int>(cut) + 1);
+  head.columns.push_back(split.columns.front());
+  return head;
+}
+
 // How far above the area to paint the paint of a page in parts begins (pixels): more than an
 // empty line reaches, less than a part.
 constexpr int kSeamReach = 32;
@@ -135,37 +146,37 @@ void TWebBrowser::ShowPage(const std::string& html) {
     wholeHtml_ = text;
     split_ = std::move(split);
     // Its top first, when the first long table goes on well past what fills the view.
-    const qsizetype top = std::max(kTopMinChars, static_cast<qsizetype>(kTopCharsPerPixel) * viewport()->height());
+    const qsizetype top = TopChars();
     restLeft_ = std::any_of(split_->cuts.begin(), split_->cuts.end(), [&](qsizetype at) { return at >= top; });
-    if (!ParseParts(!restLeft_)) {
-      split_.reset();
-    } else if (restLeft_) {
+    // The rest can be parsed apart from the top when what opens the page before its first table
+    // in parts is short and makes nothing of its own (it is parsed again with each stretch).
+    restApart_ = split_->open <= kRestContextMaxChars && OpensOnly(split_->html.left(split_->open));
+    if (ParseParts(!restLeft_) && restLeft_) {
       // Once painted, or after the delay when no paint comes.
       QTimer::singleShot(kRestDelay, this, [this, page = page_] {
         if (page == page_) QueueRest();
       });
     }
-    if (!split_) restLeft_ = false;
   }
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
 }
 
+qsizetype TWebBrowser::TopChars() const {
+  return std::max(kTopMinChars, static_cast<qsizetype>(kTopCharsPerPixel) * viewport()->height());
+}
+
 bool TWebBrowser::ParseParts(bool whole) {
   parted_.reset();
   if (whole) {
-    if (!SetDocumentText(split_->html, split_.get())) return false;
+    if (!SetDocumentText(split_->html, split_.get())) return DropParts();
   } else {
-    const qsizetype top = std::max(kTopMinChars, static_cast<qsizetype>(kTopCharsPerPixel) * viewport()->height());
+    const qsizetype top = TopChars();
     const auto cut = std::find_if(split_->cuts.begin(), split_->cuts.end(), [&](qsizetype at) { return at >= top; });
-    TSplitTables head;
-    head.html = split_->html.left(*cut);
-    const auto first = std::find_if(split_->parts.begin(), split_->parts.end(), [](int parts) { return parts > 1; });
-    head.parts.assign(split_->parts.begin(), first);
-    head.parts.push_back(static_cast<int>(cut - split_->cuts.begin()) + 1);
-    head.columns.push_back(split_->columns.front());
     restCut_ = static_cast<size_t>(cut - split_->cuts.begin());
-    if (!SetDocumentText(head.html, &head)) return false;
+    TSplitTables head = PartsUpTo(*split_, restCut_);
+    head.html = split_->html.left(*cut);
+    if (!SetDocumentText(head.html, &head)) return DropParts();
     // The top again, when its first part turns out wider than the view (a small parse).
     const QList<QTextLength> later = LaterColumns();
     if (later != later_) {
@@ -178,6 +189,12 @@ bool TWebBrowser::ParseParts(bool whole) {
   if (later == later_) return true;
   later_ = later;
   return ParseParts(true);
+}
+
+bool TWebBrowser::DropParts() {
+  split_.reset();
+  restLeft_ = false;
+  return false;
 }
 
 QList<QTextLength> TWebBrowser::LaterColumns() {
@@ -243,12 +260,12 @@ void TWebBrowser::ParseRest() {
 }
 
 bool TWebBrowser::AppendRest(qsizetype chars) {
-  const std::vector<qsizetype>& cuts = split_->cuts;
-  const QString context = split_->html.left(split_->open);
-  if (context.size() > kRestContextMaxChars || !OpensOnly(context)) {
+  if (!restApart_) {
     ReparseWhole();
     return false;
   }
+  const std::vector<qsizetype>& cuts = split_->cuts;
+  const QString context = split_->html.left(split_->open);
   // From the cut on, part after part, to the cut where Chars are reached, or to the page's end.
   const qsizetype from = cuts[restCut_];
   size_t next = restCut_ + 1;
@@ -262,10 +279,7 @@ bool TWebBrowser::AppendRest(qsizetype chars) {
     now.parts = split_->parts;
     now.columns = split_->columns;
   } else {
-    const auto first = std::find_if(split_->parts.begin(), split_->parts.end(), [](int parts) { return parts > 1; });
-    now.parts.assign(split_->parts.begin(), first);
-    now.parts.push_back(static_cast<int>(next) + 1);
-    now.columns.push_back(split_->columns.front());
+    now = PartsUpTo(*split_, next);
   }
   QTextDocument* page = document();
   const size_t tables = parted_ ? parted_->Tables() : TopLevelTables(*page).size();
@@ -339,7 +353,6 @@ void TWebBrowser::ReparseWhole() {
   const int anchor = cursor.anchor(), position = cursor.position();
   if (!ParseParts(true)) {
     // Parsed as one table: its place is found anew.
-    split_.reset();
     verticalScrollBar()->setValue(top);
     return;
   }
@@ -591,13 +604,11 @@ void TWebBrowser::resizeEvent(QResizeEvent* event) {
   parted_->Relaid();
   if (event->size().width() == event->oldSize().width()) return;
   // Wider or narrower than the first part's rows now: the parts after it are parsed again.
-  if (LaterColumns() == later_) return;
+  const QList<QTextLength> later = LaterColumns();
+  if (later == later_) return;
   const TPlace place = ShownPlace();
-  later_ = LaterColumns();
-  if (!ParseParts(!restLeft_)) {
-    split_.reset();
-    restLeft_ = false;
-  }
+  later_ = later;
+  ParseParts(!restLeft_);
   ShowPlace(place);
 }
 

@@ -104,6 +104,12 @@ class TWebBrowser : public QTextBrowser {
   // getting the first's columns where its rows are wider than the view; returns whether the
   // document holds the parts.
   bool ParseParts(bool whole);
+  // The page could not be held in parts (it was parsed as one table): nothing of them is kept.
+  // Returns false.
+  bool DropParts();
+  // How many characters of HTML the top parsed first holds at least: a few times what fills the
+  // view.
+  qsizetype TopChars() const;
   // The columns for the parts after the first: the first part's where it is wider than the view
   // asks (else none).
   QList<QTextLength> LaterColumns();
@@ -153,6 +159,7 @@ class TWebBrowser : public QTextBrowser {
   QString wholeHtml_;       // the page as written (after the view's own changes), while in parts
   std::unique_ptr<TSplitTables> split_;  // the page in parts, while shown in parts
   bool restLeft_ = false;                // only the top of split_ is parsed
+  bool restApart_ = false;               // the rest can be parsed apart from the top
   size_t restCut_ = 0;                   // the cut of split_ where what is not parsed begins
   qsizetype restChars_ = 0;              // how much of the rest the next turn parses
   bool restQueued_ = false;              // a turn for the rest is asked for
