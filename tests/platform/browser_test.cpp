@@ -428,9 +428,8 @@ TEST_F(WebBrowserTest, ALongTableInPartsLooksAsTheOneTableEvenWhenARowIsWiderTha
   const std::unique_ptr<TWebBrowser> one = OneTableView(page);
   TWebBrowser& whole = *one;
   THTMLDocument& document = Write(page);
-  for (int i = 0; i < 300 && !view_->PageLaidOut(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_TRUE(testsupport::WaitFor([&] { return view_->PageLaidOut(); }));
   RunEventLoop();
-  EXPECT_TRUE(view_->PageLaidOut());
   EXPECT_EQ(document.Links().Length(), 60);
   EXPECT_EQ(view_->toPlainText(), whole.toPlainText());
   EXPECT_TRUE(WholePageImage(*view_) == WholePageImage(whole));
@@ -473,8 +472,7 @@ TEST_F(WebBrowserTest, TheRestOfAPageInPartsEndsAsTheOneTable) {
     view_->resize(400, 300);
     THTMLDocument& document = Write(c.page);
     ASSERT_FALSE(view_->PageLaidOut()) << "the rest follows";
-    for (int i = 0; i < 2000 && !view_->PageLaidOut(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_TRUE(view_->PageLaidOut());
+    ASSERT_TRUE(testsupport::WaitFor([&] { return view_->PageLaidOut(); }));
     RunEventLoop();
     EXPECT_GT(view_->document()->rootFrame()->childFrames().size(), 50) << "in parts";
     const std::unique_ptr<TWebBrowser> one = OneTableView(c.page);
