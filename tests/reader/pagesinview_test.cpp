@@ -179,13 +179,15 @@ TEST_F(PagesInViewTest, ALongPageIsShownBeforeItIsLaidOutAndFollowsInShortSteps)
   // bench/), and the page ends laid out.
   QElapsedTimer clock;
   clock.start();
-  int turns = 0;
+  int grew = 0;  // turns after which the page held more than before
+  int chars = view_.document()->characterCount();
   while (!view_.PageLaidOut() && clock.elapsed() < 20000) {
     QApplication::processEvents();
-    ++turns;
+    if (view_.document()->characterCount() > chars) ++grew;
+    chars = view_.document()->characterCount();
   }
   EXPECT_TRUE(view_.PageLaidOut());
-  EXPECT_GT(turns, 2);
+  EXPECT_GT(grew, 1) << "in one stretch";
   EXPECT_EQ(view_.Document()->Links().Length(), 286);
 }
 
