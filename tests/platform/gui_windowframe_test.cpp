@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -10,17 +9,9 @@
 #include "platform/gui/application.h"
 #include "platform/gui/form.h"
 #include "platform/gui/windowframe.h"
+#include "tests/support/test_support.h"
 
 namespace {
-
-bool WaitFor(const std::function<bool()>& condition) {
-  QDeadlineTimer deadline(5000);
-  while (!condition()) {
-    if (deadline.hasExpired()) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
 
 // Shows FORM modally, runs ACTION from inside its modal loop and closes it afterwards.
 void WhileModal(gui::TForm& form, const std::function<void()>& action) {
@@ -146,12 +137,12 @@ TEST(WindowFrame, ModalFormBelongsToTheWindowThatOpenedIt) {
   WhileModal(*first, [&] { EXPECT_EQ(TransientParentOf(*first), nullptr); });
 
   main->Show();
-  ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == main; }));
+  ASSERT_TRUE(testsupport::WaitFor([&] { return QApplication::activeWindow() == main; }));
   QWindow* firstOwner = nullptr;
   QWindow* secondOwner = nullptr;
   WhileModal(*first, [&] {
     firstOwner = TransientParentOf(*first);
-    EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == first; }));
+    EXPECT_TRUE(testsupport::WaitFor([&] { return QApplication::activeWindow() == first; }));
     WhileModal(*second, [&] { secondOwner = TransientParentOf(*second); });
   });
   EXPECT_EQ(firstOwner, main->windowHandle());
