@@ -20,8 +20,8 @@ enum THttpCode : uint8_t {
 // an integer), each wait of the request limited to 2500 ms and the reply (header and body) to
 // 64 KiB; the client's limit on the whole request (30 s) holds too, and a request still waiting
 // when the application is told to terminate ends then. Body and Header receive the reply's body
-// and header lines (status line first); both are empty for hcFailed, which is also what a reply over a limit and
-// a request ended by the terminate give. Never raises for a failed request.
+// and header lines (status line first); both are empty for hcFailed, which is also what a reply
+// over a limit and a request ended by the terminate give. Never raises for a failed request.
 THttpCode HttpGet(const std::string& URL, const std::string& ProxyHost,
                   const std::string& ProxyPort, std::string& Body, std::string& Header);
 

@@ -43,11 +43,6 @@ bool Same(const std::vector<qreal>& a, const std::vector<qreal>& b) {
   return true;
 }
 
-// From the first column's left edge to the last one's right edge.
-qreal Span(const std::vector<qreal>& edges) {
-  return edges.empty() ? 0 : edges[edges.size() - 2] + edges.back() - edges.front();
-}
-
 // The interval of the timer, when the event dispatcher knows it; -1 when it does not.
 int TimerInterval(QObject* object, int id) {
   if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(object->thread()))
@@ -61,6 +56,10 @@ int TimerInterval(QObject* object, int id) {
 // Read from the cells of one of its rows (the last whose cells each take one column): the origin
 // of a cell's first laid-out block less the block's margins and the cell's padding, and the width
 // of the block's first line with them.
+qreal ColumnSpan(const std::vector<qreal>& edges) {
+  return edges.empty() ? 0 : edges[edges.size() - 2] + edges.back() - edges.front();
+}
+
 std::vector<qreal> ColumnEdges(QAbstractTextDocumentLayout& layout, QTextTable& table) {
   const QTextTableFormat format = table.format();
   for (int row = table.rows() - 1; row >= 0; --row) {
@@ -155,7 +154,7 @@ qreal TPartedLayout::Bottom(const QTextTable* part) const {
 QTextTable* TPartedLayout::FirstPart() const {
   if (groups_.empty() || groups_.front().parts.empty() || !groups_.front().parts.front()) return nullptr;
   QTextTable* part = groups_.front().parts.front();
-  document_.documentLayout()->blockBoundingRect(document_.findBlock(part->lastPosition() - 1));
+  Bottom(part);  // reading where it ends lays it out
   return part;
 }
 
@@ -180,7 +179,7 @@ void TPartedLayout::Check() {
       const std::vector<qreal> columns = ColumnEdges(layout, *group.parts[p]);
       // Tables of one width whose columns differ cannot be the one table; tables of two widths
       // are one of them wider than the view, which the one table would be too.
-      if (!Same(columns, group.columns) && (columns.empty() || std::abs(Span(columns) - Span(group.columns)) < 0.5)) {
+      if (!Same(columns, group.columns) && (columns.empty() || std::abs(ColumnSpan(columns) - ColumnSpan(group.columns)) < 0.5)) {
         mismatched_ = true;
         break;
       }

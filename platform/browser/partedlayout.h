@@ -31,6 +31,8 @@ namespace browser {
 // Where the table's columns stand: the left edge and the width of each, in turn; empty when no
 // row serves to read them.
 std::vector<qreal> ColumnEdges(QAbstractTextDocumentLayout& layout, QTextTable& table);
+// From the first column's left edge to the last one's right edge, of ColumnEdges; 0 for none.
+qreal ColumnSpan(const std::vector<qreal>& edges);
 
 class TPartedLayout : public QObject {
  public:

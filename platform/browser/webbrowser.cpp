@@ -6,15 +6,14 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPaintEvent>
-#include <QTextDocumentFragment>
-#include <QTextFrame>
-#include <QTextTable>
-#include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
@@ -177,18 +176,12 @@ bool TWebBrowser::ParseParts(bool whole) {
     TSplitTables head = PartsUpTo(*split_, restCut_);
     head.html = split_->html.left(*cut);
     if (!SetDocumentText(head.html, &head)) return DropParts();
-    // The top again, when its first part turns out wider than the view (a small parse).
-    const QList<QTextLength> later = LaterColumns();
-    if (later != later_) {
-      later_ = later;
-      return ParseParts(false);
-    }
-    return true;
   }
+  // Again, when the first part turns out wider than the view (for the top alone, a small parse).
   const QList<QTextLength> later = LaterColumns();
   if (later == later_) return true;
   later_ = later;
-  return ParseParts(true);
+  return ParseParts(whole);
 }
 
 bool TWebBrowser::DropParts() {
@@ -207,7 +200,7 @@ QList<QTextLength> TWebBrowser::LaterColumns() {
   const QTextTableFormat format = first->format();
   const qreal room = document()->pageSize().width() - 2 * document()->documentMargin();
   const qreal asked = format.width().value(room) - format.cellSpacing() * (columns + 1) - 2 * format.border();
-  const qreal taken = edges[edges.size() - 2] + edges.back() - edges.front() - format.cellSpacing() * (columns - 1);
+  const qreal taken = ColumnSpan(edges) - format.cellSpacing() * (columns - 1);
   if (taken <= asked + 0.5) return {};
   QList<QTextLength> widths;
   for (int column = 0; column < columns; ++column)
@@ -431,9 +424,7 @@ void TWebBrowser::KeepRangeOnPage() {
 
 bool TWebBrowser::PageLaidOut() const {
   if (restLeft_) return false;
-  if (parted_) {
-    if (!parted_->PartsLaidOut()) return false;
-  }
+  if (parted_ && !parted_->PartsLaidOut()) return false;
   for (QTextBlock block = document()->lastBlock(); block.isValid(); block = block.previous())
     if (block.length() > 1) return block.layout() && block.layout()->lineCount() > 0;
   return true;

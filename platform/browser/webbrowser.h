@@ -12,11 +12,12 @@
 // it is all parsed: its top is parsed and laid out first (about what fills the view, a few times
 // over), painted, and the rest follows in the view's idle time, in turns of a few milliseconds:
 // each parses the next stretch of the rest and adds it after what is parsed (the top is not parsed
-// again), and the layout goes on in parts (see partedlayout.h). The program sees the whole page all the same: the document's links, the page's
-// text (toPlainText, toHtml, what a copy takes), a selection of it all, and scrolling to a place
-// (End too) give what the one page gives, and wait for what they need of it (scrolling to a place
-// lays the page out down to it first). The vertical scroll bar's range is never beyond what is
-// laid out. A new page drops the work left of the one before.
+// again), and the layout goes on in parts (see partedlayout.h). The program sees the whole page
+// all the same: the document's links, the page's text (toPlainText, toHtml, what a copy takes), a
+// selection of it all, and scrolling to a place (End too) give what the one page gives, and wait
+// for what they need of it (scrolling to a place lays the page out down to it first). The
+// vertical scroll bar's range is never beyond what is laid out. A new page drops the work left of
+// the one before.
 #include <QList>
 #include <QTextBrowser>
 #include <QTextLength>

@@ -54,9 +54,10 @@ class TNMHTTP {
 
   // GETs the address (http or https), following redirects, and returns once the reply of the
   // last address has been read completely. Raises EHttpError when no complete reply came (one
-  // that ended early, broke HTTP or came encoded included); Body and Header are then empty. While it waits the calling thread handles its messages; when the application
-  // is told to terminate (gui::TApplication::Terminate) the wait ends at once and the request
-  // fails, and a Get begun after that fails without asking anything.
+  // that ended early, broke HTTP or came encoded included); Body and Header are then empty.
+  // While it waits the calling thread handles its messages; when the application is told to
+  // terminate (gui::TApplication::Terminate) the wait ends at once and the request fails, and a
+  // Get begun after that fails without asking anything.
   void Get(const std::string& url);
 
   // The reply's body as received.

@@ -4,23 +4,12 @@
 #include <cctype>
 
 #include "platform/inet/httpclient.h"
+#include "platform/rtl/textcase.h"
+#include "platform/rtl/trim.h"
 
 namespace inet {
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-  size_t first = 0;
-  size_t last = text.size();
-  while (first < last && (text[first] == ' ' || text[first] == '\t')) ++first;
-  while (last > first && (text[last - 1] == ' ' || text[last - 1] == '\t')) --last;
-  return text.substr(first, last - first);
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // A number of at most MaxDigits digits in Base; -1 for anything else.
 int64_t NumberOf(const std::string& text, int base, size_t maxDigits) {
@@ -40,9 +29,9 @@ int64_t NumberOf(const std::string& text, int base, size_t maxDigits) {
 }  // namespace
 
 std::string THttpReplyReader::Field(const std::string& name) const {
-  const std::string wanted = Lower(name);
+  const std::string wanted = rtl::UpperCase(name);
   for (const auto& [fieldName, value] : fields_) {
-    if (Lower(fieldName) == wanted) return value;
+    if (rtl::UpperCase(fieldName) == wanted) return value;
   }
   return "";
 }
@@ -139,34 +128,34 @@ void THttpReplyReader::ParseHead(const std::string& head) {
     throw EHttpError("The reply's status line is not HTTP");
   }
   status_ = static_cast<int>(NumberOf(code, 10, 3));
-  reason_ = after < statusLine.size() ? Trimmed(statusLine.substr(after + 1)) : "";
+  reason_ = after < statusLine.size() ? rtl::Trim(statusLine.substr(after + 1)) : "";
   fields_.clear();
   for (size_t i = 1; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     if (line.empty()) continue;
     // A line that starts with a blank continues the field before it.
     if ((line[0] == ' ' || line[0] == '\t') && !fields_.empty()) {
-      fields_.back().second.append(" ").append(Trimmed(line));
+      fields_.back().second.append(" ").append(rtl::Trim(line));
       continue;
     }
     const size_t colon = line.find(':');
     if (colon == std::string::npos) continue;
-    fields_.emplace_back(Trimmed(line.substr(0, colon)), Trimmed(line.substr(colon + 1)));
+    fields_.emplace_back(rtl::Trim(line.substr(0, colon)), rtl::Trim(line.substr(colon + 1)));
   }
 }
 
 void THttpReplyReader::StartBody() {
   // The request asks for the body as it is: a coded one is not what was asked for.
-  const std::string coding = Lower(Field("Content-Encoding"));
-  if (!coding.empty() && coding != "identity") {
+  const std::string coding = Field("Content-Encoding");
+  if (!coding.empty() && rtl::UpperCase(coding) != "IDENTITY") {
     throw EHttpError("The reply's body is encoded (" + coding + "), which was not asked for");
   }
-  const std::string transfer = Lower(Field("Transfer-Encoding"));
+  const std::string transfer = Field("Transfer-Encoding");
   if (status_ == 204 || status_ == 304) {
     state_ = State::Done;
-  } else if (transfer == "chunked") {
+  } else if (rtl::UpperCase(transfer) == "CHUNKED") {
     state_ = State::ChunkSize;
-  } else if (!transfer.empty() && transfer != "identity") {
+  } else if (!transfer.empty() && rtl::UpperCase(transfer) != "IDENTITY") {
     throw EHttpError("The reply's body is encoded (" + transfer + "), which was not asked for");
   } else if (const std::string length = Field("Content-Length"); !length.empty()) {
     left_ = NumberOf(length, 10, 18);
@@ -203,7 +192,7 @@ size_t THttpReplyReader::FeedChunked(const char* data, size_t size) {
   line.swap(line_);
   if (state_ == State::ChunkSize) {
     // "1a2b;extension": the size in hexadecimal.
-    left_ = NumberOf(Trimmed(line.substr(0, line.find(';'))), 16, 15);
+    left_ = NumberOf(rtl::Trim(line.substr(0, line.find(';'))), 16, 15);
     if (left_ < 0) throw EHttpError("A chunk of the reply has no size");
     state_ = left_ == 0 ? State::Trailer : State::ChunkData;
   } else if (state_ == State::ChunkEnd) {
