@@ -46,7 +46,7 @@ constexpr int kRestDelay = 50;
 // How long a turn that parses a stretch of the rest should take (milliseconds), the characters
 // of HTML the first such turn parses, and the fewest any turn parses.
 constexpr qint64 kRestTurn = 10;
-constexpr qsizetype kRestFirstChars = 8192;
+constexpr qsizetype kRestFirstChars = 4096;
 constexpr qsizetype kRestMinChars = 2048;
 // The most HTML that may come before the first table in parts for the rest to be parsed apart
 // from the top (it is parsed again with each stretch).
@@ -133,6 +133,7 @@ void TWebBrowser::ShowPage(const std::string& html) {
   split_.reset();
   restLeft_ = false;
   restQueued_ = false;
+  endWanted_ = false;
   restChars_ = kRestFirstChars;
   later_.clear();
   onePage_.reset();
@@ -190,8 +191,23 @@ bool TWebBrowser::DropParts() {
   return false;
 }
 
+QTextTable* TWebBrowser::FirstPart() const {
+  if (!split_) return nullptr;
+  if (QTextTable* first = parted_ ? parted_->FirstPart() : nullptr) return first;
+  // The top may hold the first part alone (then it is not followed as parts): it is the table
+  // after those that come before it, each in one piece.
+  const auto split = std::find_if(split_->parts.begin(), split_->parts.end(), [](int parts) { return parts > 1; });
+  const auto index = static_cast<size_t>(split - split_->parts.begin());
+  const std::vector<QTextTable*> tables = TopLevelTables(*document());
+  if (index >= tables.size()) return nullptr;
+  QTextTable* first = tables[index];
+  // Reading where it ends lays it out.
+  document()->documentLayout()->blockBoundingRect(document()->findBlock(first->lastPosition() - 1));
+  return first;
+}
+
 QList<QTextLength> TWebBrowser::LaterColumns() {
-  QTextTable* first = parted_ ? parted_->FirstPart() : nullptr;
+  QTextTable* first = FirstPart();
   if (!first) return {};
   const std::vector<qreal> edges = ColumnEdges(*document()->documentLayout(), *first);
   const int columns = first->columns();
@@ -240,7 +256,10 @@ void TWebBrowser::FollowParts(const std::vector<int>& parts, int grownAt) {
     parted_ = std::make_unique<TPartedLayout>(*document(), parts, [this, number = page_] {
       if (number == page_) LayOutWhole();
     });
-    parted_->OnStep = [this] { SyncScrollBars(); };
+    parted_->OnStep = [this] {
+      SyncScrollBars();
+      FollowEnd();
+    };
   }
   // What is laid out already is checked at once, and the scroll bar's range held to it.
   parted_->Check();
@@ -328,7 +347,10 @@ void TWebBrowser::ContinueRest() {
   QElapsedTimer clock;
   clock.start();
   const qsizetype from = split_->cuts[restCut_];
-  if (!AppendRest(restChars_) || !restLeft_) return;
+  if (!AppendRest(restChars_) || !restLeft_) {
+    FollowEnd();
+    return;
+  }
   // The next stretch sized to the turn from how long this one took.
   const qsizetype parsed = split_->cuts[restCut_] - from;
   const qint64 took = std::max<qint64>(clock.nsecsElapsed(), 1);
@@ -385,13 +407,15 @@ void TWebBrowser::LayOutToEnd() {
 }
 
 void TWebBrowser::FollowScrollAction(int action) {
+  endWanted_ = false;
   if (!parted_ || PageLaidOut()) return;
   QScrollBar* bar = verticalScrollBar();
   const int wanted = bar->sliderPosition();
   if (action == QAbstractSlider::SliderToMaximum || (bar->isSliderDown() && wanted >= bar->maximum())) {
-    // To the page's end, not to the end of what is laid out.
-    LayOutToEnd();
-    bar->setSliderPosition(bar->maximum());
+    // To the page's end, not to the end of what is laid out: the view goes there once the rest
+    // has followed in its turns, unless it is moved elsewhere meanwhile.
+    endWanted_ = true;
+    QueueRest();
     return;
   }
   if (action == QAbstractSlider::SliderToMinimum || wanted + viewport()->height() < bar->maximum()) return;
@@ -400,12 +424,27 @@ void TWebBrowser::FollowScrollAction(int action) {
   const int step = action == QAbstractSlider::SliderPageStepAdd   ? bar->pageStep()
                    : action == QAbstractSlider::SliderSingleStepAdd ? bar->singleStep()
                                                                     : wanted - from;
-  CompletePage();
-  if (!parted_) return;
-  parted_->LayOutTo(from + step + 2 * viewport()->height());
-  if (parted_->Mismatched()) return;
+  LayOutDownTo(from + step + 2 * viewport()->height());
+  if (!parted_ || parted_->Mismatched()) return;
   SyncScrollBars();
   bar->setSliderPosition(std::min(from + step, bar->maximum()));
+}
+
+void TWebBrowser::LayOutDownTo(int y) {
+  // Stretch after stretch of the rest, as the turns parse them, until the parts reach Y.
+  while (restLeft_ && parted_ && !parted_->Mismatched() && parted_->LaidOutBottom() < y) {
+    parted_->LayOutTo(y);
+    if (parted_->LaidOutBottom() >= y || !AppendRest(restChars_)) break;
+  }
+  if (parted_ && !parted_->Mismatched()) parted_->LayOutTo(y);
+}
+
+void TWebBrowser::FollowEnd() {
+  // Once the parts are laid out, what follows them is short.
+  if (!endWanted_ || restLeft_ || !parted_ || !parted_->PartsLaidOut()) return;
+  endWanted_ = false;
+  LayOutToEnd();
+  verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 void TWebBrowser::KeepRangeOnPage() {
@@ -416,10 +455,12 @@ void TWebBrowser::KeepRangeOnPage() {
   const int height = PageLaidOut() ? document()->documentLayout()->documentSize().toSize().height()
                                    : static_cast<int>(parted_->LaidOutBottom());
   const int limit = std::max(0, height - viewport()->height());
-  if (bar->maximum() <= limit) return;
-  keepingRange_ = true;
-  bar->setMaximum(limit);
-  keepingRange_ = false;
+  if (bar->maximum() > limit) {
+    keepingRange_ = true;
+    bar->setMaximum(limit);
+    keepingRange_ = false;
+  }
+  FollowEnd();
 }
 
 bool TWebBrowser::PageLaidOut() const {
@@ -450,6 +491,9 @@ QString TWebBrowser::toHtml() const {
 QTextDocument& TWebBrowser::OnePage() const {
   if (!onePage_) {
     onePage_ = std::make_unique<QTextDocument>();
+    // Its images as the view's (a cell's padding follows its background image's height).
+    onePage_->setResourceProvider(
+        [this](const QUrl& url) { return const_cast<TWebBrowser*>(this)->loadResource(QTextDocument::ImageResource, url); });
     onePage_->setDefaultFont(document()->defaultFont());
     onePage_->setDefaultTextOption(document()->defaultTextOption());
     onePage_->setHtml(wholeHtml_);
@@ -473,12 +517,6 @@ QMimeData* TWebBrowser::createMimeDataFromSelection() const {
   data->setText(fragment.toPlainText());
   data->setHtml(fragment.toHtml());
   return data;
-}
-
-void TWebBrowser::keyPressEvent(QKeyEvent* event) {
-  // To the end of the page, not of what is laid out (the view goes there on End alone).
-  if (event->key() == Qt::Key_End && event->modifiers() == Qt::NoModifier && parted_ && !PageLaidOut()) LayOutToEnd();
-  QTextBrowser::keyPressEvent(event);
 }
 
 int TWebBrowser::PagePosition(int documentPosition) const {
@@ -537,6 +575,7 @@ void TWebBrowser::ParseAsOneTable() {
 }
 
 void TWebBrowser::ScrollToPosition(int pagePosition, bool alignToTop, int offset) {
+  endWanted_ = false;
   CompletePage();
   QTextDocument* page = document();
   QAbstractTextDocumentLayout* layout = page->documentLayout();
@@ -590,17 +629,48 @@ void TWebBrowser::paintEvent(QPaintEvent* event) {
 }
 
 void TWebBrowser::resizeEvent(QResizeEvent* event) {
+  if (!parted_ || event->size().width() == event->oldSize().width()) {
+    QTextBrowser::resizeEvent(event);
+    if (parted_) parted_->Relaid();
+    return;
+  }
+  // As the one table: the same scroll value, the selection kept. The view lays its page out down
+  // to what it shows; only its top first, as the first part decides the columns of the parts
+  // after it, and once they are right, down to the place.
+  QScrollBar* bar = verticalScrollBar();
+  const int value = bar->value();
+  const int left = horizontalScrollBar()->value();
+  bar->setValue(0);
   QTextBrowser::resizeEvent(event);
-  if (!parted_) return;
   parted_->Relaid();
-  if (event->size().width() == event->oldSize().width()) return;
-  // Wider or narrower than the first part's rows now: the parts after it are parsed again.
   const QList<QTextLength> later = LaterColumns();
-  if (later == later_) return;
-  const TPlace place = ShownPlace();
-  later_ = later;
-  ParseParts(!restLeft_);
-  ShowPlace(place);
+  if (later != later_) {
+    later_ = later;
+    ApplyLaterColumns();
+  }
+  LayOutDownTo(value + viewport()->height());
+  SyncScrollBars();
+  bar->setValue(value);
+  horizontalScrollBar()->setValue(left);
+}
+
+void TWebBrowser::ApplyLaterColumns() {
+  QTextDocument* page = document();
+  const TSplitTables parsed = restLeft_ ? PartsUpTo(*split_, restCut_) : *split_;
+  // Without a page size the layout lets the change be; set again, it lays the page out anew, as
+  // lazily as after a resize (not all that the change touched at once).
+  const QSizeF size = page->pageSize();
+  page->setPageSize(QSizeF());
+  bool changed = false;
+  {
+    QTextCursor batch(page);
+    batch.beginEditBlock();
+    changed = ApplyWholeTableColumns(*page, parsed, later_);
+    batch.endEditBlock();
+  }
+  page->setPageSize(size);
+  if (!changed) return;
+  parted_->Relaid();
 }
 
 void TWebBrowser::contextMenuEvent(QContextMenuEvent* event) {

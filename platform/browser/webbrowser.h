@@ -76,7 +76,6 @@ class TWebBrowser : public QTextBrowser {
   QVariant loadResource(int type, const QUrl& name) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
-  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -111,9 +110,14 @@ class TWebBrowser : public QTextBrowser {
   // How many characters of HTML the top parsed first holds at least: a few times what fills the
   // view.
   qsizetype TopChars() const;
+  // The first part of the first table in parts (laid out), also while the top holds it alone.
+  QTextTable* FirstPart() const;
   // The columns for the parts after the first: the first part's where it is wider than the view
   // asks (else none).
   QList<QTextLength> LaterColumns();
+  // Gives the parts parsed after the first the columns later_ says, in place (the text, and so
+  // the selection, stays); the page is laid out anew.
+  void ApplyLaterColumns();
   // Parses what is left of the page, in parts, at once.
   void ParseRest();
   // Parses the next stretch of the rest (about Chars of its HTML, at least one part) and adds it
@@ -131,8 +135,15 @@ class TWebBrowser : public QTextBrowser {
   void FollowParts(const std::vector<int>& parts, int grownAt = -1);
   // The page laid out to its end, the scroll bar's range set to it.
   void LayOutToEnd();
-  // A scroll bar action near the end of what is laid out lays out more first.
+  // A scroll bar action near the end of what is laid out lays out more first; one to the end
+  // goes there once the rest has followed.
   void FollowScrollAction(int action);
+  // Lays the page out down to Y (document coordinates), parsing as many stretches of the rest
+  // as that takes.
+  void LayOutDownTo(int y);
+  // Goes to the page's end once its parts are laid out, when that was asked for (and not given up
+  // for another place since).
+  void FollowEnd();
   // Holds the scroll bar's range to what is laid out while the page is not.
   void KeepRangeOnPage();
   // The page as one table, parsed when first asked for (what is taken from the page comes from it).
@@ -168,6 +179,7 @@ class TWebBrowser : public QTextBrowser {
   std::unique_ptr<TPartedLayout> parted_;  // while the document holds parts
   mutable std::unique_ptr<QTextDocument> onePage_;
   bool keepingRange_ = false;
+  bool endWanted_ = false;  // the view goes to the page's end once it is laid out
 };
 
 }  // namespace browser

@@ -1,0 +1,189 @@
+// A chapter's page in parts against the same page as one table (SetLayoutInParts(false)), in the
+// bare HTML view, measured as a reader meets it:
+// - a resize across the width where the page's header row stops fitting, the page laid out, at a
+//   verse in its middle, all of it selected (BM_ResizeAcrossTheHeaderWidth);
+// - Page Down pressed as soon as the top of the page is on the screen (BM_PageDownAtTheFirstScreen):
+//   the press itself, and the longest turn of the message loop after it until the page is all
+//   laid out;
+// - the longest turn of the message loop after the first screen until the page is laid out, over
+//   every chapter, at a view width (BM_LongestTurnOverAllChapters), with chapter 2's one-table
+//   layout at that width for scale.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/benchmodules.h"
+#include "platform/browser/webbrowser.h"
+#include "reader/pages/chapterpage.h"
+#include "reader/settings.h"
+#include "scripture/index/chapters.h"
+#include "scripture/index/references.h"
+
+namespace {
+
+bench::BothModules& Loaded() {
+  static bench::BothModules modules;
+  return modules;
+}
+
+std::string Page(int chapter) {
+  DefaultSettings(Settings);
+  return BuildChapterPage(*Loaded().arabic, *Loaded().english, chapter);
+}
+
+double Ms(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
+
+// Handles messages until DONE holds (or 20 s have passed); the longest turn meanwhile goes to
+// LONGEST (milliseconds).
+bool RunUntil(const std::function<bool()>& done, double* longest = nullptr) {
+  QElapsedTimer clock, turn;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > 20000) return false;
+    turn.start();
+    QApplication::processEvents(QEventLoop::AllEvents);
+    if (longest) *longest = std::max(*longest, Ms(turn));
+  }
+  return true;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// A view of WIDTH by 480, in parts or not, with its first (empty) document.
+std::unique_ptr<browser::TWebBrowser> NewView(int width, bool inParts) {
+  auto view = std::make_unique<browser::TWebBrowser>();
+  view->SetLayoutInParts(inParts);
+  view->resize(width, 480);
+  view->show();
+  view->Navigate("about:blank");
+  RunUntil([&] { return view->Document() != nullptr; });
+  return view;
+}
+
+// Writes the page and handles messages until its top has been painted; gives how long that took.
+double WriteUntilShown(browser::TWebBrowser& view, const std::string& page) {
+  QElapsedTimer clock;
+  clock.start();
+  view.Document()->close();
+  view.Document()->write(page);
+  QApplication::processEvents();  // the paint of the page's top
+  return Ms(clock);
+}
+
+// Writes the page and handles messages until it is laid out; gives how long that took.
+double WriteUntilLaidOut(browser::TWebBrowser& view, const std::string& page, double* longest = nullptr) {
+  QElapsedTimer clock;
+  clock.start();
+  WriteUntilShown(view, page);
+  RunUntil([&] { return view.PageLaidOut(); }, longest);
+  view.document()->documentLayout()->documentSize();
+  return Ms(clock);
+}
+
+void PressPageDown(QWidget& view) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+  QApplication::sendEvent(&view, &press);
+}
+
+// The view of 700 px laid out, at 2:114, all selected, made 420 px wide: the resize and the paint
+// after it. Arg 1: in parts; 0: one table.
+void BM_ResizeAcrossTheHeaderWidth(benchmark::State& state) {
+  if (!Loaded().Loaded()) state.SkipWithError("modules not loaded");
+  const std::string page = Page(2);
+  const auto view = NewView(700, state.range(0) != 0);
+  std::vector<double> times;
+  for (auto _ : state) {
+    state.PauseTiming();
+    view->resize(700, 480);
+    WriteUntilLaidOut(*view, page);
+    view->Document()->Links().Item(113).ScrollIntoView(true);
+    view->selectAll();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    QElapsedTimer clock;
+    clock.start();
+    view->resize(420, 480);
+    QApplication::processEvents();
+    times.push_back(Ms(clock));
+    state.SetIterationTime(times.back() / 1e3);
+  }
+  state.counters["median_ms"] = Median(times);
+  state.counters["value_after"] = view->verticalScrollBar()->value();
+}
+
+// Page Down at the first screen of the chapter (the argument): the press (press_ms), the longest
+// turn after it until the page is laid out (turn_ms), against the whole one-table layout of the
+// same page (one_table_ms).
+void BM_PageDownAtTheFirstScreen(benchmark::State& state) {
+  if (!Loaded().Loaded()) state.SkipWithError("modules not loaded");
+  const std::string page = Page(static_cast<int>(state.range(0)));
+  const auto parts = NewView(640, true);
+  const auto one = NewView(640, false);
+  std::vector<double> press, turn, whole;
+  for (auto _ : state) {
+    WriteUntilShown(*parts, page);
+    QElapsedTimer clock;
+    clock.start();
+    PressPageDown(*parts);
+    press.push_back(Ms(clock));
+    double longest = 0;
+    RunUntil([&] { return parts->PageLaidOut(); }, &longest);
+    turn.push_back(longest);
+    whole.push_back(WriteUntilLaidOut(*one, page));
+    state.SetIterationTime(press.back() / 1e3);
+  }
+  state.counters["press_ms"] = Median(press);
+  state.counters["turn_ms"] = Median(turn);
+  state.counters["one_table_ms"] = Median(whole);
+  state.counters["press_per_one"] = Median(press) / std::max(Median(whole), 1e-9);
+}
+
+// Every chapter at the width of the argument: the longest turn after the first screen over all
+// (longest_turn_ms, in chapter), against chapter 2's one-table layout at that width.
+void BM_LongestTurnOverAllChapters(benchmark::State& state) {
+  if (!Loaded().Loaded()) state.SkipWithError("modules not loaded");
+  const int width = static_cast<int>(state.range(0));
+  const auto parts = NewView(width, true);
+  const auto one = NewView(width, false);
+  double longest = 0, chapter2 = 0;
+  int at = 0;
+  for (auto _ : state) {
+    for (int chapter = 1; chapter <= 114; ++chapter) {
+      const std::string page = Page(chapter);
+      WriteUntilShown(*parts, page);
+      double turn = 0;
+      RunUntil([&] { return parts->PageLaidOut(); }, &turn);
+      if (turn > longest) {
+        longest = turn;
+        at = chapter;
+      }
+    }
+    chapter2 = WriteUntilLaidOut(*one, Page(2));
+  }
+  state.counters["longest_turn_ms"] = longest;
+  state.counters["in_chapter"] = at;
+  state.counters["chapter2_one_table_ms"] = chapter2;
+  state.counters["turn_per_chapter2"] = longest / std::max(chapter2, 1e-9);
+}
+
+BENCHMARK(BM_ResizeAcrossTheHeaderWidth)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PageDownAtTheFirstScreen)
+    ->Arg(3)->Arg(5)->Arg(6)->Arg(20)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_LongestTurnOverAllChapters)->Arg(420)->Arg(558)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
