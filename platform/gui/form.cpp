@@ -181,6 +181,8 @@ void TForm::SetWindowState(TWindowState state) {
 
 void TForm::Show() {
   if (createFailed_) return;
+  // A minimised form comes back as it was before, maximised or not.
+  if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   // Windows that stay on top stay above it, also where no window manager keeps them there.

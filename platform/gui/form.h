@@ -130,7 +130,8 @@ class TForm : public QWidget {
   TWindowState WindowState() const;
   void SetWindowState(TWindowState state);
 
-  // Makes the form visible, brings it to the front and activates it.
+  // Makes the form visible, restores it when minimised, brings it to the front and activates
+  // it.
   void Show();
   void Hide() { hide(); }
   // Like the close box: a modal form ends with mrCancel, the main form ends the program, any
