@@ -122,9 +122,12 @@ void TForm::SetMinOuterSize(int width, int height) {
 void TForm::ApplyMinOuterSize() {
   if (minOuter_.isEmpty() || !IsSizeable(borderStyle_)) return;
   // Until the window has been framed, the frame of the classic desktop stands in for it.
-  const int frameWidth = knownFrame_.isNull() ? NonClientWidth() : knownFrame_.left() + knownFrame_.right();
-  const int frameHeight = knownFrame_.isNull() ? NonClientHeight() : knownFrame_.top() + knownFrame_.bottom();
-  setMinimumSize(std::max(0, minOuter_.width() - frameWidth), std::max(0, minOuter_.height() - frameHeight));
+  const int frameWidth =
+      knownFrame_.isNull() ? NonClientWidth() : knownFrame_.left() + knownFrame_.right();
+  const int frameHeight =
+      knownFrame_.isNull() ? NonClientHeight() : knownFrame_.top() + knownFrame_.bottom();
+  setMinimumSize(std::max(0, minOuter_.width() - frameWidth),
+                 std::max(0, minOuter_.height() - frameHeight));
 }
 
 int TForm::NonClientWidth() const {
