@@ -80,7 +80,7 @@ void TfrmMain::BuildLayout() {
   SetColor(gui::clBlack);
   setFont(gui::FontOfSize("MS Sans Serif", 8));
   SetClientSize(kClientWidth, kClientHeight);
-  setMinimumSize(620 - NonClientWidth(), 400 - NonClientHeight());
+  SetMinOuterSize(620, 400);
 
   // The scheme comes first: every scheme panel of the program paints from it.
   // The store holds the Green wallpaper from its creation, so that every panel of the scheme

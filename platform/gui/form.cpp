@@ -108,9 +108,26 @@ void TForm::ApplyFixedSize() {
   if (IsSizeable(borderStyle_)) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ApplyMinOuterSize();
   } else {
     setFixedSize(size());
   }
+}
+
+void TForm::SetMinOuterSize(int width, int height) {
+  minOuter_ = QSize(width, height);
+  ApplyMinOuterSize();
+}
+
+void TForm::ApplyMinOuterSize() {
+  if (minOuter_.isEmpty() || !IsSizeable(borderStyle_)) return;
+  // Until the window has been framed, the frame of the classic desktop stands in for it.
+  const int frameWidth =
+      knownFrame_.isNull() ? NonClientWidth() : knownFrame_.left() + knownFrame_.right();
+  const int frameHeight =
+      knownFrame_.isNull() ? NonClientHeight() : knownFrame_.top() + knownFrame_.bottom();
+  setMinimumSize(std::max(0, minOuter_.width() - frameWidth),
+                 std::max(0, minOuter_.height() - frameHeight));
 }
 
 int TForm::NonClientWidth() const {
@@ -167,6 +184,8 @@ void TForm::SetWindowState(TWindowState state) {
 
 void TForm::Show() {
   if (createFailed_) return;
+  // A minimised form comes back as it was before, maximised or not.
+  if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   // Windows that stay on top stay above it, also where no window manager keeps them there.
@@ -183,7 +202,10 @@ void TForm::Show() {
 QMargins TForm::FrameMargins() {
   const QWindow* window = windowHandle();
   const QMargins frame = window ? window->frameMargins() : QMargins();
-  if (!frame.isNull()) knownFrame_ = frame;
+  if (!frame.isNull() && frame != knownFrame_) {
+    knownFrame_ = frame;
+    ApplyMinOuterSize();
+  }
   return knownFrame_;
 }
 
@@ -194,7 +216,11 @@ void TForm::CentreOnScreen() {
   setGeometry(QRect(CentredClientPlace(screen->geometry(), size(), frame), size()));
   // Until the window has been framed once, its frame is not known: the place is worked out again
   // as soon as the window system tells it.
-  frameWatchTicks_ = frame.isNull() && borderStyle_ != bsNone ? FrameWatchTicks : 0;
+  StartFrameWatch();
+}
+
+void TForm::StartFrameWatch() {
+  frameWatchTicks_ = FrameMargins().isNull() && borderStyle_ != bsNone ? FrameWatchTicks : 0;
   if (frameWatchTicks_ > 0) {
     if (!frameWatch_) {
       frameWatch_ = new QTimer(this);
@@ -212,14 +238,24 @@ void TForm::WatchFrame() {
     frameWatch_->stop();
     return;
   }
-  // A window the user has maximised meanwhile keeps its place.
-  if (!FrameMargins().isNull() && windowState() == Qt::WindowNoState) CentreOnScreen();
+  // Reading the frame also makes the least size count it.
+  if (FrameMargins().isNull()) return;
+  if (position_ != poScreenCenter) {
+    frameWatch_->stop();
+  } else if (windowState() == Qt::WindowNoState) {
+    // A window the user has maximised meanwhile keeps its place.
+    CentreOnScreen();
+  }
 }
 
 void TForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
-  if (position_ == poScreenCenter) CentreOnScreen();
+  if (position_ == poScreenCenter) {
+    CentreOnScreen();
+  } else if (!minOuter_.isEmpty()) {
+    StartFrameWatch();
+  }
   if (createFailed_) return;
   CallHandled(this, [this] {
     if (OnShow) OnShow(this);

@@ -123,11 +123,15 @@ class TForm : public QWidget {
   // The frame and title bar the outer size includes, for the current border style.
   int NonClientWidth() const;
   int NonClientHeight() const;
+  // The least outer size of a sizeable form: the client area keeps at least this less the frame
+  // the window system reports, and less NonClientWidth/Height until it has reported one.
+  void SetMinOuterSize(int width, int height);
 
   TWindowState WindowState() const;
   void SetWindowState(TWindowState state);
 
-  // Makes the form visible, brings it to the front and activates it.
+  // Makes the form visible, restores it when minimised, brings it to the front and activates
+  // it.
   void Show();
   void Hide() { hide(); }
   // Like the close box: a modal form ends with mrCancel, the main form ends the program, any
@@ -155,11 +159,15 @@ class TForm : public QWidget {
   void MarkDestroying();
   void ApplyWindowFlags();
   void ApplyFixedSize();
+  void ApplyMinOuterSize();
   // Puts the form, its frame included, in the middle of the screen.
   void CentreOnScreen();
   // The frame the window system puts around the form: the last one it reported, or none yet.
   QMargins FrameMargins();
-  // Centres the form again once the window system reports the frame of its first showing.
+  // Asks for the frame until the window system reports it, when it is not known yet.
+  void StartFrameWatch();
+  // Once the window system reports the frame of the first showing, a centred form is centred
+  // again and the least size counts that frame.
   void WatchFrame();
   // The form a modal showing belongs to: the active form, else the main form, when visible.
   TForm* ModalOwner() const;
@@ -176,6 +184,7 @@ class TForm : public QWidget {
   int modalResult_ = mrNone;
   QEventLoop* modalLoop_ = nullptr;
   QMargins knownFrame_;
+  QSize minOuter_;
   QTimer* frameWatch_ = nullptr;
   int frameWatchTicks_ = 0;
 };

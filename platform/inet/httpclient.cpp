@@ -30,15 +30,6 @@ bool IsRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-std::string HeaderText(const THttpReplyReader& reply) {
-  // The status line in one form: a missing reason phrase leaves no blank after the code.
-  std::string text = "HTTP/1.1 " + std::to_string(reply.Status());
-  if (!reply.Reason().empty()) text += " " + reply.Reason();
-  text += "\r\n";
-  for (const auto& [name, value] : reply.Fields()) text += name + ": " + value + "\r\n";
-  return text;
-}
-
 QByteArray RequestText(QUrl address, bool absoluteTarget) {
   if (address.path().isEmpty()) address.setPath("/");
   address = address.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
@@ -189,7 +180,7 @@ void TNMHTTP::Get(const std::string& url) {
     // Only the last address's reply counts.
     if (!IsRedirect(reply.Status()) || location.empty()) {
       body_ = reply.Body();
-      header_ = HeaderText(reply);
+      header_ = reply.Header();
       return;
     }
     if (redirects == MaxRedirects) throw EHttpError("More than " + std::to_string(MaxRedirects) + " redirects");

@@ -54,7 +54,8 @@ class TNMHTTP {
 
   // GETs the address (http or https), following redirects, and returns once the reply of the
   // last address has been read completely. Raises EHttpError when no complete reply came (one
-  // that ended early, broke HTTP or came encoded included); Body and Header are then empty.
+  // that ended early, broke HTTP or came encoded included, and one whose header holds a NUL byte
+  // or two different lengths); Body and Header are then empty.
   // While it waits the calling thread handles its messages; when the application is told to
   // terminate (gui::TApplication::Terminate) the wait ends at once and the request fails, and a
   // Get begun after that fails without asking anything.
@@ -62,7 +63,8 @@ class TNMHTTP {
 
   // The reply's body as received.
   const std::string& Body() const { return body_; }
-  // The reply's header lines, each ending in CR LF, the status line ("HTTP/1.1 200 OK") first.
+  // The reply's status line ("HTTP/1.0 200 OK") and header lines as they came, each with its
+  // line end (CR LF, or a bare LF where the server sent one).
   const std::string& Header() const { return header_; }
 
  private:

@@ -99,6 +99,10 @@ size_t THttpReplyReader::FeedHead(const char* data, size_t size) {
   const size_t taken = end - before;
   head_.resize(end);
   ParseHead(head_);
+  // The empty line that ends the header is no header line.
+  const bool crlfEnd = crlf != std::string::npos && end == crlf + 3;
+  head_.resize(end - (crlfEnd ? 2 : 1));
+  header_.swap(head_);
   head_.clear();
   // An interim reply (100 Continue and its kind) is followed by the real one.
   if (status_ >= 100 && status_ < 200 && status_ != 101) {
@@ -110,6 +114,8 @@ size_t THttpReplyReader::FeedHead(const char* data, size_t size) {
 }
 
 void THttpReplyReader::ParseHead(const std::string& head) {
+  // A NUL in a name or value would cut it short wherever it is read as a C string.
+  if (head.find('\0') != std::string::npos) throw EHttpError("The reply's header holds a NUL byte");
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t end = head.find('\n'); end != std::string::npos; end = head.find('\n', start)) {
@@ -157,13 +163,28 @@ void THttpReplyReader::StartBody() {
     state_ = State::ChunkSize;
   } else if (!transfer.empty() && rtl::UpperCase(transfer) != "IDENTITY") {
     throw EHttpError("The reply's body is encoded (" + transfer + "), which was not asked for");
-  } else if (const std::string length = Field("Content-Length"); !length.empty()) {
-    left_ = NumberOf(length, 10, 18);
-    if (left_ < 0) throw EHttpError("The reply's length is not a number: " + length);
+  } else if (const int64_t length = ContentLength(); length >= 0) {
+    left_ = length;
     state_ = left_ == 0 ? State::Done : State::Length;
   } else {
     state_ = State::ToClose;
   }
+}
+
+int64_t THttpReplyReader::ContentLength() const {
+  int64_t length = -1;
+  for (const auto& [name, value] : fields_) {
+    if (value.empty() || rtl::UpperCase(name) != "CONTENT-LENGTH") continue;
+    const int64_t given = NumberOf(value, 10, 18);
+    if (given < 0) throw EHttpError("The reply's length is not a number: " + value);
+    // Two lengths leave the body's end unknown: either may be the one a proxy went by.
+    if (length >= 0 && given != length) {
+      throw EHttpError("The reply gives two lengths: " + std::to_string(length) + " and " +
+                       std::to_string(given));
+    }
+    length = given;
+  }
+  return length;
 }
 
 bool THttpReplyReader::TakeLine(const char* data, size_t size, size_t& used) {

@@ -1,5 +1,8 @@
 #include "reader/dialogs/prefsdlg.h"
 
+#include <QCloseEvent>
+
+#include "platform/gui/application.h"
 #include "platform/gui/checklistbox.h"
 #include "platform/gui/panel.h"
 #include "platform/gui/radiobutton.h"
@@ -121,6 +124,12 @@ void TfrmPrefsDlg::btnOKClick(QObject*) {
 }
 
 void TfrmPrefsDlg::btnCancelClick(QObject*) { frmMain->ApplySettings(Settings); }
+
+void TfrmPrefsDlg::closeEvent(QCloseEvent* event) {
+  // Only a showing dialog has previews to undo; the form then ends with Cancel's result.
+  if (Modal()) gui::CallHandled(this, [this] { btnCancelClick(this); });
+  gui::TForm::closeEvent(event);
+}
 
 void TfrmPrefsDlg::btnDefaultsClick(QObject*) {
   DefaultSettings(WorkSettings);

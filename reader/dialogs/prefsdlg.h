@@ -8,6 +8,7 @@
 #include "platform/gui/mouse.h"
 #include "reader/settings.h"
 
+class QCloseEvent;
 class QObject;
 class TMavButton;
 namespace gui {
@@ -106,6 +107,11 @@ class TfrmPrefsDlg : public gui::TForm {
   void btnCancelClick(QObject* Sender);
   // Shows the default settings; nothing is stored until OK.
   void btnDefaultsClick(QObject* Sender);
+
+ protected:
+  // A close that is neither OK nor Cancel, as from a close box or Alt+F4 that the window
+  // manager offers although the form asks for none, acts as Cancel.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // prefsdlglayout.cpp

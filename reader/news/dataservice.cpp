@@ -2,14 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/inet/httpclient.h"
+#include "library/internet/httpget.h"
 #include "library/strings/stringroutines.h"
-
-namespace {
-
-constexpr int ProbeTimeOut = 2500;
-
-}  // namespace
 
 std::string DataServiceHost() {
   if (const char* value = std::getenv("BREVANOR_DATA_SERVICE_HOST");
@@ -29,12 +23,9 @@ bool IsDataServiceMarker(const std::string& Line) {
 }
 
 bool IsOnline() {
-  inet::TNMHTTP http;
-  http.SetTimeOut(ProbeTimeOut);
-  try {
-    http.Get(SitesScriptURL());
-  } catch (const inet::EHttpError&) {
-    return false;
-  }
-  return true;
+  // The same request as the news requests', under the same limits: a reply the window could not
+  // take does not open it.
+  std::string body;
+  std::string header;
+  return HttpGet(SitesScriptURL(), "", "", body, header) != hcFailed;
 }

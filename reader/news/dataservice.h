@@ -16,8 +16,8 @@ std::string SitesScriptURL();
 // True when Line, trimmed, is the marker in any letter case.
 bool IsDataServiceMarker(const std::string& Line);
 
-// The presence probe: one GET of the sites script (no proxy, each wait at most 2500 ms, and the
-// client's limits of 30 s for the whole request and 1 MiB for the reply). True when any reply
-// came, whatever its status; False when the request failed (a reply that ended early, broke
-// HTTP or came encoded is no reply).
+// The presence probe: one GET of the sites script through HttpGet, so under the limits of the
+// news requests (no proxy, each wait at most 2500 ms, the reply at most 64 KiB). True when any
+// reply came, whatever its status; False when the request failed (a reply over the limit, one
+// that ended early, broke HTTP or came encoded is no reply). The reply is not kept.
 bool IsOnline();

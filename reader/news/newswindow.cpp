@@ -127,7 +127,14 @@ void TfrmNews::BuildLayout() {
 void TfrmNews::ShowIfOnline() {
   if (!IsOnline()) return;
   Show();
-  btnUpdateClick(this);
+  try {
+    btnUpdateClick(this);
+  } catch (...) {
+    gui::Application().HandleException(this);
+    // The error box belongs to the main window, which comes up with it and, once the box is
+    // closed, would cover this smaller window.
+    if (isVisible()) Show();
+  }
 }
 
 void TfrmNews::SetHotTrackColor(gui::TColor Color) { trvNews->SetHotTrackColor(Color); }

@@ -49,7 +49,9 @@ class TfrmNews : public gui::TForm {
   // Told of the start-up choice when the box changes and when the window closes.
   TStartUpChangeEvent OnStartUpChange;
 
-  // Shows the window and updates it when the data service answers; otherwise does nothing.
+  // Shows the window and updates it when the data service answers; otherwise does nothing. An
+  // update that fails is shown by the application's error handling, and the window is brought
+  // to the front again after it.
   void ShowIfOnline();
   void SetHotTrackColor(gui::TColor Color);
   void SetTitleScheme(TepScheme* Scheme);

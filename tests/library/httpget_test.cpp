@@ -53,6 +53,10 @@ TEST_F(HttpGetTest, CompletedRequestsGiveBodyHeaderAndTheStatusCode) {
   server.Reply("/gone", 404, "Not Found", "<html>Server Busy/Unavailable</html>");
   server.Reply("/busy", 503, "Service Unavailable", "try later");
   server.Reply("/bare", "HTTP/1.0 200\r\nContent-Length: 2\r\nConnection: close\r\n\r\nhi");
+  // An empty reason phrase keeps its blank, so the code is read (what a server sends for a
+  // status it has no phrase for).
+  server.Reply("/empty-reason", "HTTP/1.1 200 \r\nContent-Length: 2\r\n\r\nhi");
+  server.Reply("/http10", "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nhi");
   server.Reply("/old", 302, "Found", "", "Location: /list.php?N=3\r\n");
   struct Case {
     const char* target;
@@ -63,7 +67,9 @@ TEST_F(HttpGetTest, CompletedRequestsGiveBodyHeaderAndTheStatusCode) {
       {"/list.php?N=3", hcOK, "<[marker]>\r\nhttp://page\r\n", "HTTP/1.1 200 OK\r\n"},
       {"/gone", hcNotFound, "<html>Server Busy/Unavailable</html>", "HTTP/1.1 404 Not Found\r\n"},
       {"/busy", hcOther, "try later", "HTTP/1.1 503 Service Unavailable\r\n"},
-      {"/bare", hcOther, "hi", "HTTP/1.1 200\r\n"},
+      {"/bare", hcOther, "hi", "HTTP/1.0 200\r\n"},
+      {"/empty-reason", hcOK, "hi", "HTTP/1.1 200 \r\n"},
+      {"/http10", hcOK, "hi", "HTTP/1.0 200 OK\r\n"},
       {"/old", hcOK, "<[marker]>\r\nhttp://page\r\n", "HTTP/1.1 200 OK\r\n"},
   };
   for (const auto& c : cases) {

@@ -15,6 +15,7 @@ using inet::EHttpError;
 using inet::TNMHTTP;
 using testsupport::HttpReplyText;
 using testsupport::TestHttpServer;
+using namespace std::string_literals;
 
 namespace {
 
@@ -59,6 +60,8 @@ TEST(HttpClient, CompletedRepliesGiveBodyAndHeaderWithTheStatusLineFirst) {
   server.Reply("/ok?N=3", 200, "OK", "line one\r\nline two");
   server.Reply("/missing", 404, "Not Found", "<html>Server Busy</html>");
   server.Reply("/bare", "HTTP/1.0 200\r\nContent-Length: 2\r\nConnection: close\r\n\r\nhi");
+  server.Reply("/empty-reason", "HTTP/1.1 200 \r\nContent-Length: 2\r\n\r\nhi");
+  server.Reply("/http10", "HTTP/1.0 200 OK\r\nServer:  Old/1 \r\n\r\nold");
   struct Case {
     const char* target;
     const char* statusLine;
@@ -66,8 +69,10 @@ TEST(HttpClient, CompletedRepliesGiveBodyAndHeaderWithTheStatusLineFirst) {
   } cases[] = {
       {"/ok?N=3", "HTTP/1.1 200 OK\r\n", "line one\r\nline two"},
       {"/missing", "HTTP/1.1 404 Not Found\r\n", "<html>Server Busy</html>"},
-      // No reason phrase on the wire: none after the code either.
-      {"/bare", "HTTP/1.1 200\r\n", "hi"},
+      // The status line and the header lines as they came, version and blanks included.
+      {"/bare", "HTTP/1.0 200\r\nContent-Length: 2\r\nConnection: close\r\n", "hi"},
+      {"/empty-reason", "HTTP/1.1 200 \r\nContent-Length: 2\r\n", "hi"},
+      {"/http10", "HTTP/1.0 200 OK\r\nServer:  Old/1 \r\n", "old"},
   };
   for (const auto& c : cases) {
     TNMHTTP http = Client();
@@ -344,6 +349,10 @@ TEST(HttpClient, RepliesThatBreakHttpFailAndTheClientClosesTheirConnection) {
   server.Flood("/endless-header-line", "HTTP/1.1 200 OK\r\nX-Big: ", std::string(4096, 'a'), 64 * MiB);
   server.Flood("/endless-header-lines", "HTTP/1.1 200 OK\r\n", "X-Line: aaaaaaaaaaaaaaaaaaaaaaaa\r\n",
                64 * MiB);
+  // Either length may be the one meant; a NUL would cut a name or value short.
+  server.ReplyAndHold("/two-lengths", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 12\r\n\r\nhello");
+  server.ReplyAndHold("/nul-in-name", "HTTP/1.1 200 OK\r\nX-A\0B: 1\r\nContent-Length: 2\r\n\r\nhi"s);
+  server.ReplyAndHold("/nul-in-value", "HTTP/1.1 200 OK\r\nX-A: 1\0\r\nContent-Length: 2\r\n\r\nhi"s);
   struct Case {
     const char* target;
     const char* why;
@@ -353,6 +362,9 @@ TEST(HttpClient, RepliesThatBreakHttpFailAndTheClientClosesTheirConnection) {
       {"/truncated-gzip", "encoded (gzip)"},
       {"/endless-header-line", "larger than 1048576 bytes"},
       {"/endless-header-lines", "larger than 1048576 bytes"},
+      {"/two-lengths", "two lengths: 5 and 12"},
+      {"/nul-in-name", "NUL byte"},
+      {"/nul-in-value", "NUL byte"},
   };
   for (const auto& c : cases) {
     TNMHTTP http = Client();

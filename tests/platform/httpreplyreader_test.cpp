@@ -5,6 +5,7 @@
 
 using inet::EHttpError;
 using inet::THttpReplyReader;
+using namespace std::string_literals;
 
 namespace {
 
@@ -52,6 +53,11 @@ TEST(HttpReplyReader, AReplyReadsTheSameWhateverPiecesItArrivesIn) {
       {"gzip", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 3\r\n\r\nabc", "error"},
       {"transfer coding", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n", "error"},
       {"length not a number", "HTTP/1.1 200 OK\r\nContent-Length: 1e3\r\n\r\nabc", "error"},
+      {"the same length twice", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 02\r\n\r\nhi", "hi"},
+      {"two lengths", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 5\r\n\r\nhello", "error"},
+      {"NUL in a field name", "HTTP/1.1 200 OK\r\nX-A\0B: 1\r\nContent-Length: 2\r\n\r\nhi"s, "error"},
+      {"NUL in a field value", "HTTP/1.1 200 OK\r\nX-A: 1\0\r\nContent-Length: 2\r\n\r\nhi"s, "error"},
+      {"NUL in the body", "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\na\0b"s, "a\0b"s},
       {"not HTTP", "<html>hello</html>\r\n\r\n", "error"},
       {"bad status", "HTTP/1.1 2000 OK\r\n\r\n", "error"},
       {"nothing", "", "error"},
@@ -90,4 +96,32 @@ TEST(HttpReplyReader, StatusReasonAndFieldsAreRead) {
   noReason.Close();
   EXPECT_EQ(noReason.Status(), 200);
   EXPECT_EQ(noReason.Reason(), "");
+}
+
+// The header text is the status line and the header lines as they came: a reason phrase that is
+// empty keeps the blank before it, the version is the server's, and each line keeps its end.
+TEST(HttpReplyReader, HeaderIsTheStatusLineAndTheHeaderLinesAsTheyCame) {
+  struct Case {
+    const char* name;
+    std::string reply;
+    std::string header;
+  } cases[] = {
+      {"empty reason", "HTTP/1.1 200 \r\nContent-Length: 2\r\n\r\nhi", "HTTP/1.1 200 \r\nContent-Length: 2\r\n"},
+      {"HTTP/1.0", "HTTP/1.0 200 OK\r\nServer: x\r\n\r\nhi", "HTTP/1.0 200 OK\r\nServer: x\r\n"},
+      {"no reason", "HTTP/1.0 404\r\n\r\n", "HTTP/1.0 404\r\n"},
+      {"bare line ends", "HTTP/1.0 200 OK\nA:  1 \n\nhi", "HTTP/1.0 200 OK\nA:  1 \n"},
+      {"folded and odd lines", "HTTP/1.1 200 OK\r\nX-F: a\r\n b\r\nno colon\r\n\r\n",
+       "HTTP/1.1 200 OK\r\nX-F: a\r\n b\r\nno colon\r\n"},
+      {"after an interim reply", "HTTP/1.1 100 Continue\r\nX-I: 1\r\n\r\nHTTP/1.0 200 Fine\r\n\r\n",
+       "HTTP/1.0 200 Fine\r\n"},
+  };
+  for (const auto& c : cases) {
+    for (size_t step : {c.reply.size(), size_t{1}, size_t{5}}) {
+      THttpReplyReader reader(0);
+      for (size_t at = 0; at < c.reply.size(); at += step)
+        reader.Feed(c.reply.data() + at, std::min(step, c.reply.size() - at));
+      reader.Close();
+      EXPECT_EQ(reader.Header(), c.header) << c.name << ", step " << step;
+    }
+  }
 }

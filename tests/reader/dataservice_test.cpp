@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "library/internet/httpget.h"
 #include "reader/news/dataservice.h"
 #include "reader/news/openurl.h"
 #include "tests/support/test_http_server.h"
@@ -81,6 +82,38 @@ TEST(DataService, IsOfflineWhenTheReplyCannotBeTaken) {
   // The same list as a plain reply: online.
   server.Reply("/cgi-bin/ZarvikDirect.cgi", 200, "OK", list);
   EXPECT_TRUE(IsOnline());
+  unsetenv("BREVANOR_DATA_SERVICE_HOST");
+}
+
+// The probe takes what the news requests take, and no more: a reply the window could not show
+// does not open it.
+TEST(DataService, IsOnlineUnderTheLimitOfTheNewsRequests) {
+  constexpr size_t Limit = 64 * 1024;
+  const std::string target = "/cgi-bin/ZarvikDirect.cgi";
+  // The status line and header lines of a reply with a five- to seven-digit length.
+  const auto headSize = [](size_t body) {
+    return testsupport::HttpReplyText(200, "OK", std::string(body, 'a')).size() - body;
+  };
+  TestHttpServer server;
+  PointServiceAt(LocalHost(server.Port()));
+  struct Case {
+    const char* name;
+    size_t replySize;
+    bool online;
+  } cases[] = {
+      {"at the limit", Limit, true},
+      {"one byte over it", Limit + 1, false},
+      {"just under the client's own limit", 1024 * 1024 - 1, false},
+  };
+  for (const auto& c : cases) {
+    const size_t body = c.replySize - headSize(c.replySize);
+    server.Reply(target, 200, "OK", std::string(body, 'a'));
+    ASSERT_EQ(testsupport::HttpReplyText(200, "OK", std::string(body, 'a')).size(), c.replySize) << c.name;
+    std::string replyBody;
+    std::string header;
+    EXPECT_EQ(HttpGet(SitesScriptURL(), "", "", replyBody, header) != hcFailed, c.online) << c.name;
+    EXPECT_EQ(IsOnline(), c.online) << c.name;
+  }
   unsetenv("BREVANOR_DATA_SERVICE_HOST");
 }
 

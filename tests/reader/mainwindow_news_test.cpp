@@ -1,6 +1,7 @@
 // The main window and the news window: the settings it hands over, the start-up choice it
 // stores, the menu command and the probe at the start-up timer.
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
@@ -35,6 +36,11 @@ class LocalDataService {
   }
   ~LocalDataService() { unsetenv("BREVANOR_DATA_SERVICE_HOST"); }
   const std::vector<std::string>& Requests() const { return server_.Requests(); }
+  // From now on the news reply lacks the caption of its item.
+  void BreakNews() {
+    server_.Reply(NewsTarget, 200, "OK",
+                  std::string(DataServiceMarker) + "\r\nhttp://www.brevanor.example/news.html\r\n7<|>cut\r\n");
+  }
   // From now on the news come one byte every 100 ms, without end.
   void TrickleNews() {
     server_.Drip(NewsTarget, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", "x", 100);
@@ -89,6 +95,47 @@ TEST_F(MainWindowNewsTest, TheMenuCommandShowsTheWindowWithoutFetching) {
   EXPECT_TRUE(frmNews->isVisible());
   testsupport::Pump(200);
   EXPECT_TRUE(service.Requests().empty());
+}
+
+// The menu command brings the window back whatever became of it: minimised, or covered by the
+// main window.
+TEST_F(MainWindowNewsTest, TheMenuCommandRestoresRaisesAndActivatesTheNewsWindow) {
+  struct Case {
+    const char* name;
+    bool minimise;
+  } cases[] = {{"minimised", true}, {"behind the main window", false}};
+  StoreSettings(false);
+  StartMain();
+  for (const Case& c : cases) {
+    frmMain->OrvaluneDirectNews1->trigger();
+    ASSERT_TRUE(WaitFor([] { return QApplication::activeWindow() == frmNews; })) << c.name;
+    if (c.minimise) {
+      frmNews->SetWindowState(gui::wsMinimized);
+      ASSERT_TRUE(WaitFor([] { return frmNews->WindowState() == gui::wsMinimized; })) << c.name;
+    }
+    frmMain->activateWindow();
+    ASSERT_TRUE(WaitFor([] { return QApplication::activeWindow() == frmMain; })) << c.name;
+    frmMain->OrvaluneDirectNews1->trigger();
+    EXPECT_TRUE(WaitFor([] {
+      return QApplication::activeWindow() == frmNews && frmNews->WindowState() == gui::wsNormal;
+    })) << c.name;
+    EXPECT_TRUE(frmNews->isVisible()) << c.name;
+  }
+}
+
+// A malformed reply at start-up ends in the error box, which comes up over the main window;
+// once it is closed, the news window is on top and active again.
+TEST_F(MainWindowNewsTest, AfterTheErrorBoxOfTheStartUpUpdateTheNewsWindowIsActive) {
+  LocalDataService service;
+  service.BreakNews();
+  StoreSettings(true);
+  StartMain();
+  testsupport::DialogAnswerer answers(gui::mrOk);
+  frmMain->tmrStartUpTimer(frmMain->tmrStartUp);
+  EXPECT_EQ(answers.headings(), std::vector<std::string>{"A Software Error has occured!"});
+  EXPECT_TRUE(frmNews->isVisible());
+  EXPECT_TRUE(WaitFor([] { return QApplication::activeWindow() == frmNews; }))
+      << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
 }
 
 TEST_F(MainWindowNewsTest, TheStartUpTimerShowsAndFillsTheNewsWindowOnlyWhenSetAndTheServiceAnswers) {

@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+#include <QWindow>
 
 #include "platform/gui/fonts.h"
 #include "platform/gui/label.h"
@@ -132,7 +133,10 @@ TEST_F(MainWindowTest, EveryControlStaysInsideTheWindowFromItsLeastSizeUp) {
     const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height);
     Main().SetWidth(c.width);
     Main().SetHeight(c.height);
-    const QSize client(c.width - Main().NonClientWidth(), c.height - Main().NonClientHeight());
+    // The least size counts the frame the window system reports, not the classic one that
+    // SetWidth and SetHeight take away.
+    const QSize client = QSize(c.width - Main().NonClientWidth(), c.height - Main().NonClientHeight())
+                             .expandedTo(Main().minimumSize());
     ASSERT_TRUE(WaitFor([&] { return Main().size() == client; })) << name;
     QScrollBar* across = Main().Browser->horizontalScrollBar();
     EXPECT_TRUE(WaitFor([&] { return across->isVisible() == c.pageWider; })) << name;
@@ -164,6 +168,22 @@ TEST_F(MainWindowTest, EveryControlStaysInsideTheWindowFromItsLeastSizeUp) {
   Main().Splitter1->MoveBy(100);
   EXPECT_EQ(Main().pnlRight->width(), 540);
   EXPECT_EQ(Main().pnlLeft->width(), 199 + spare);
+}
+
+// The least size is 620 x 400 outside with the frame the window system reports; until the
+// window has been framed, the classic frame stands in for it.
+TEST_F(MainWindowTest, TheLeastSizeCountsTheFrameTheWindowSystemReports) {
+  CreateMain();
+  EXPECT_EQ(Main().minimumSize(), QSize(620 - Main().NonClientWidth(), 400 - Main().NonClientHeight()));
+  Main().Show();
+  ASSERT_TRUE(WaitFor([] { return !Main().windowHandle()->frameMargins().isNull(); }));
+  const QMargins frame = Main().windowHandle()->frameMargins();
+  ASSERT_NE(frame.left() + frame.right(), Main().NonClientWidth()) << "the frame shows no difference";
+  EXPECT_TRUE(WaitFor([&] { return Main().minimumSize().grownBy(frame) == QSize(620, 400); }))
+      << Main().minimumSize().width() << "x" << Main().minimumSize().height();
+  Main().resize(1, 1);
+  EXPECT_TRUE(WaitFor([] { return Main().frameGeometry().size() == QSize(620, 400); }))
+      << Main().frameGeometry().width() << "x" << Main().frameGeometry().height();
 }
 
 TEST_F(MainWindowTest, AChapterSetsItsLabelsStatusAndBothHelpersThenItsPage) {

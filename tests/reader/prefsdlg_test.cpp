@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QWindow>
 #include <functional>
 #include <string>
 
@@ -122,6 +123,35 @@ TEST_F(PrefsDlgTest, BlueFrame_PreviewsAtOnce_CancelRestoresTheStoredWallpaperAn
     EXPECT_FALSE(Dlg().rbBlue->Checked());
     Dlg().btnCancel->click();
   });
+}
+
+// The window manager may offer a close box and Alt+F4 although the form asks for neither: such
+// a close undoes the previews as Cancel does, and stores nothing.
+TEST_F(PrefsDlgTest, ClosedByTheWindowSystem_ActsAsCancel) {
+  struct Case {
+    const char* way;
+    std::function<void()> close;
+  } cases[] = {
+      {"the window system's close", [] { Dlg().windowHandle()->close(); }},
+      {"the form's own close", [] { Dlg().Close(); }},
+  };
+  const QImage green = SchemeWallpaper(scGreen).toImage();
+  for (const Case& c : cases) {
+    Open([&] {
+      Dlg().rbBlue->click();
+      Dlg().rbPrpl2->click();
+      ToggleItem("Maximise on startup");
+      EXPECT_EQ(Wallpaper(), SchemeWallpaper(scBlue).toImage());
+      c.close();
+    });
+    EXPECT_EQ(Dlg().ModalResult(), gui::mrCancel) << c.way;
+    EXPECT_EQ(Wallpaper(), green) << c.way;
+    EXPECT_EQ(Main().AppliedSettings.ColorScheme, scGreen) << c.way;
+    EXPECT_EQ(Main().AppliedSettings.ColorWordHL, scGold) << c.way;
+    EXPECT_EQ(Settings.ColorScheme, scGreen) << c.way;
+    EXPECT_FALSE(Settings.Maximise) << c.way;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(SettingsFilePath()))) << c.way;
+  }
 }
 
 TEST_F(PrefsDlgTest, CheckingTheRadioAlreadyCheckedPreviewsNothing) {
