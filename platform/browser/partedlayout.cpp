@@ -135,14 +135,14 @@ QTextBlock TPartedLayout::FirstPartLeft() const {
 }
 
 qreal TPartedLayout::LaidOutBottom() const {
-  // The parts stand in page order, each below the one before: the last laid out is the lowest.
+  // The tables stand in page order, each below the one before: the last laid out is the lowest.
+  // (All of them, not only the parts: the page's top may hold its first part alone.)
   const QTextTable* lowest = nullptr;
-  for (const TGroup& group : groups_)
-    for (const auto& part : group.parts) {
-      if (!part) continue;
-      if (!LaidOut(FirstBlock(*part))) return Bottom(lowest);
-      lowest = part;
-    }
+  for (const auto& table : tables_) {
+    if (!table) continue;
+    if (!LaidOut(FirstBlock(*table))) return Bottom(lowest);
+    lowest = table;
+  }
   return Bottom(lowest);
 }
 

@@ -56,7 +56,8 @@ class TPartedLayout : public QObject {
   // Whether every part has been laid out (what follows the last part may not be yet).
   bool PartsLaidOut() const;
   bool Mismatched() const { return mismatched_; }
-  // The bottom of the last part laid out (document coordinates): the page is at least as tall.
+  // The bottom of the last of the page's top-level tables laid out (document coordinates): the
+  // page is at least as tall.
   qreal LaidOutBottom() const;
   // The first part of the first table in parts, laid out now when it is not yet.
   QTextTable* FirstPart() const;

@@ -496,9 +496,14 @@ QTextDocument& TWebBrowser::OnePage() const {
         [this](const QUrl& url) { return const_cast<TWebBrowser*>(this)->loadResource(QTextDocument::ImageResource, url); });
     onePage_->setDefaultFont(document()->defaultFont());
     onePage_->setDefaultTextOption(document()->defaultTextOption());
+    // Parsed as the view parses a page: what the view adds to it in one edit block with the parse
+    // (the cells' formats are found as they stand then).
+    QTextCursor batch(onePage_.get());
+    batch.beginEditBlock();
     onePage_->setHtml(wholeHtml_);
     KeepFixedTableWidths(*onePage_);
     ApplyCellBackgroundImages(*onePage_);
+    batch.endEditBlock();
   }
   return *onePage_;
 }

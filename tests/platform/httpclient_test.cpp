@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTimer>
 #include <set>
 
@@ -10,6 +9,7 @@
 #include "platform/gui/application.h"
 #include "platform/inet/httpclient.h"
 #include "tests/support/test_http_server.h"
+#include "tests/support/test_support.h"
 
 using inet::EHttpError;
 using inet::TNMHTTP;
@@ -40,16 +40,10 @@ std::string Gzip(const std::string& data) {
   return result == Z_STREAM_END ? packed : "";
 }
 
-// Handles messages until the server has seen the client close a connection for Target, for at
-// most 10 s; the number of such closings.
+// Handles messages until the server has seen the client close a connection for Target (or the
+// wait's guard has passed); the number of such closings.
 int WaitForClientClose(const TestHttpServer& server, const std::string& target) {
-  QElapsedTimer clock;
-  clock.start();
-  while (server.ClosedByClient(target) == 0 && clock.elapsed() < 10000) {
-    QEventLoop pause;
-    QTimer::singleShot(20, &pause, &QEventLoop::quit);
-    pause.exec();
-  }
+  testsupport::WaitFor([&] { return server.ClosedByClient(target) > 0; });
   return server.ClosedByClient(target);
 }
 

@@ -494,7 +494,7 @@ TEST_F(MainWindowTest, MaximiseTakesEffectAtTheStartUpTimerNotBefore) {
   ASSERT_TRUE(WaitFor([&] {
     if (Main().tmrStartUp->Enabled() && Main().WindowState() == gui::wsMaximized) maximisedEarly = true;
     return !Main().tmrStartUp->Enabled();
-  }, 15000));
+  }));
   EXPECT_FALSE(maximisedEarly);
   EXPECT_GE(clock.elapsed(), 3000);
   EXPECT_EQ(Main().WindowState(), gui::wsMaximized);

@@ -3,13 +3,15 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QWheelEvent>
 #include <QTextFrame>
 #include <algorithm>
 #include <functional>
@@ -177,16 +179,13 @@ TEST_F(PagesInViewTest, ALongPageIsShownBeforeItIsLaidOutAndFollowsInShortSteps)
   EXPECT_EQ(view_.verticalScrollBar()->value(), 0);
   // The rest follows over several turns of the message loop (how long they take is measured in
   // bench/), and the page ends laid out.
-  QElapsedTimer clock;
-  clock.start();
   int grew = 0;  // turns after which the page held more than before
   int chars = view_.document()->characterCount();
-  while (!view_.PageLaidOut() && clock.elapsed() < 20000) {
-    QApplication::processEvents();
+  EXPECT_TRUE(testsupport::WaitFor([&] {
     if (view_.document()->characterCount() > chars) ++grew;
     chars = view_.document()->characterCount();
-  }
-  EXPECT_TRUE(view_.PageLaidOut());
+    return view_.PageLaidOut();
+  }));
   EXPECT_GT(grew, 1) << "in one stretch";
   EXPECT_EQ(view_.Document()->Links().Length(), 286);
 }
@@ -343,17 +342,176 @@ TEST_F(PagesInViewTest, TheScrollRangeIsNeverAboveTheOneTables) {
   const auto parts = ViewOf(page, 640, true);
   // As each turn of the message loop leaves it (what the view paints with).
   std::vector<int> ranges;
-  QElapsedTimer clock;
-  clock.start();
-  while (!parts->PageLaidOut() && clock.elapsed() < 20000) {
-    QApplication::processEvents();
+  ASSERT_TRUE(testsupport::WaitFor([&] {
     if (ranges.empty() || ranges.back() != parts->verticalScrollBar()->maximum())
       ranges.push_back(parts->verticalScrollBar()->maximum());
     EXPECT_LE(ranges.back(), range);
-  }
-  ASSERT_TRUE(parts->PageLaidOut());
+    return parts->PageLaidOut();
+  }));
   EXPECT_GT(ranges.size(), 1u) << "the range grows with the page";
   EXPECT_TRUE(std::is_sorted(ranges.begin(), ranges.end())) << "and never shrinks";
   EXPECT_TRUE(testsupport::WaitFor([&] { return LaidOutWithRange(*parts, range); }))
       << parts->verticalScrollBar()->maximum() << " against " << range;
+}
+
+namespace {
+
+// The reference of the verse whose row is at the top of the view: the last one that begins at or
+// above the view's top.
+QString VerseAtTop(browser::TWebBrowser& view) {
+  static const QRegularExpression reference(R"(\d{3}\.\d{3})");
+  QTextDocument& page = *view.document();
+  QString verse;
+  for (QTextCursor at = page.find(reference); !at.isNull() && view.cursorRect(at).top() <= 0; at = page.find(reference, at))
+    verse = at.selectedText();
+  return verse;
+}
+
+// What a copy of the view's selection, as it stands, takes (nothing left from an earlier copy).
+QString CopyOfSelection(browser::TWebBrowser& view) {
+  QGuiApplication::clipboard()->clear();
+  view.copy();
+  return QGuiApplication::clipboard()->text();
+}
+
+// A resize across the width where the page's header row stops fitting (a view of about 570 px),
+// at a verse in the middle of the page or at its end.
+struct TResize {
+  const char* name;
+  int from, to;
+  bool atTheEnd;
+};
+
+void PrintTo(const TResize& resize, std::ostream* os) { *os << resize.name; }
+
+const TResize kResizes[] = {
+    {"NarrowerInTheMiddle", 700, 420, false},
+    {"WiderInTheMiddle", 420, 700, false},
+    {"NarrowerAtTheEnd", 700, 420, true},
+    {"WiderAtTheEnd", 420, 700, true},
+};
+
+}  // namespace
+
+class ResizeAcrossTheHeaderWidthTest : public PagesInViewTest, public ::testing::WithParamInterface<TResize> {};
+
+TEST_P(ResizeAcrossTheHeaderWidthTest, KeepsTheOneTablesPlaceAndTheWholePageSelected) {
+  const TResize& resize = GetParam();
+  const std::string page = BuildChapterPage(testsupport::ArabicModule(), testsupport::TranslationModule(), 2);
+  const auto one = ViewOf(page, resize.from, false);
+  const auto parts = ViewOf(page, resize.from, true);
+  const int range = FinalRange(*one);
+  ASSERT_TRUE(testsupport::WaitFor([&] { return LaidOutWithRange(*parts, range); }));
+  for (browser::TWebBrowser* view : {one.get(), parts.get()}) {
+    if (resize.atTheEnd)
+      view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    else
+      view->Document()->Links().Item(113).ScrollIntoView(true);
+    view->selectAll();
+  }
+  ASSERT_EQ(parts->verticalScrollBar()->value(), one->verticalScrollBar()->value());
+  one->resize(resize.to, 480);
+  parts->resize(resize.to, 480);
+  // The one table keeps its scroll value (the text flowed anew under it); so does the view in
+  // parts, showing the same rows.
+  FinalRange(*one);
+  EXPECT_TRUE(testsupport::WaitFor(
+      [&] { return parts->verticalScrollBar()->value() == one->verticalScrollBar()->value(); }))
+      << parts->verticalScrollBar()->value() << " against " << one->verticalScrollBar()->value();
+  EXPECT_EQ(VerseAtTop(*parts), VerseAtTop(*one));
+  EXPECT_FALSE(VerseAtTop(*one).isEmpty());
+  EXPECT_TRUE(parts->viewport()->grab().toImage() == one->viewport()->grab().toImage());
+  // The whole page is still selected.
+  const QString copied = CopyOfSelection(*one);
+  EXPECT_GT(copied.size(), 100000);
+  EXPECT_EQ(CopyOfSelection(*parts), copied);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ResizeAcrossTheHeaderWidthTest, ::testing::ValuesIn(kResizes),
+                         [](const ::testing::TestParamInfo<TResize>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A scroll done to a view as soon as the top of its page is on the screen; Drag is a scroll value
+// near the end of what the view in parts has laid out then, the same for both views.
+struct TFirstScreenScroll {
+  const char* name;
+  std::function<void(browser::TWebBrowser&, int drag)> scroll;
+};
+
+void PrintTo(const TFirstScreenScroll& scroll, std::ostream* os) { *os << scroll.name; }
+
+const TFirstScreenScroll kFirstScreenScrolls[] = {
+    {"PageDown", [](browser::TWebBrowser& view, int) { PressKey(view, Qt::Key_PageDown); }},
+    {"PageDownHeld",
+     [](browser::TWebBrowser& view, int) {
+       for (int press = 0; press < 3; ++press) PressKey(view, Qt::Key_PageDown);
+     }},
+    {"ClickInTheTrough",
+     [](browser::TWebBrowser& view, int) {
+       view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+     }},
+    {"ThumbDrag",
+     [](browser::TWebBrowser& view, int drag) {
+       QScrollBar& bar = *view.verticalScrollBar();
+       bar.setSliderDown(true);
+       bar.setSliderPosition(drag);
+       bar.setSliderDown(false);
+     }},
+    {"Wheel",
+     [](browser::TWebBrowser& view, int) {
+       const QPointF at(20, 20);
+       QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+       QApplication::sendEvent(view.viewport(), &wheel);
+     }},
+};
+
+}  // namespace
+
+class FirstScreenScrollTest : public PagesInViewTest, public ::testing::WithParamInterface<TFirstScreenScroll> {};
+
+TEST_P(FirstScreenScrollTest, GoesWhereTheOneTableGoesAndLeavesTheRestToItsTurns) {
+  for (int chapter : {5, 6}) {
+    SCOPED_TRACE(chapter);
+    const std::string page = BuildChapterPage(testsupport::ArabicModule(), testsupport::TranslationModule(), chapter);
+    const auto one = ViewOf(page, 640, false);
+    const int range = FinalRange(*one);
+    const auto parts = ViewOf(page, 640, true);
+    QApplication::processEvents();  // the top painted
+    ASSERT_FALSE(parts->PageLaidOut());
+    const int drag = parts->verticalScrollBar()->maximum() - 1;
+    ASSERT_GT(drag, 0);
+    GetParam().scroll(*parts, drag);
+    // Only what the scroll needs is laid out at once.
+    EXPECT_FALSE(parts->PageLaidOut());
+    GetParam().scroll(*one, drag);
+    EXPECT_GT(one->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(parts->verticalScrollBar()->value(), one->verticalScrollBar()->value());
+    EXPECT_TRUE(parts->viewport()->grab().toImage() == one->viewport()->grab().toImage());
+    // And it stays there while the rest follows.
+    ASSERT_TRUE(testsupport::WaitFor([&] { return LaidOutWithRange(*parts, range); }));
+    EXPECT_EQ(parts->verticalScrollBar()->value(), one->verticalScrollBar()->value());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FirstScreenScrollTest, ::testing::ValuesIn(kFirstScreenScrolls),
+                         [](const ::testing::TestParamInfo<TFirstScreenScroll>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(PagesInViewTest, TheHtmlOfAPageInPartsIsTheOneTables) {
+  const std::string page = BuildChapterPage(testsupport::ArabicModule(), testsupport::TranslationModule(), 2);
+  const auto one = ViewOf(page, 640, false);
+  const auto parts = ViewOf(page, 640, true);
+  EXPECT_EQ(parts->toHtml(), one->toHtml());
+  // What a copy of it all gives as HTML.
+  const auto copiedHtml = [](browser::TWebBrowser& view) {
+    view.selectAll();
+    view.copy();
+    return QGuiApplication::clipboard()->mimeData()->html();
+  };
+  const QString html = copiedHtml(*one);
+  EXPECT_TRUE(html.contains("padding-top"));
+  EXPECT_EQ(copiedHtml(*parts), html);
 }

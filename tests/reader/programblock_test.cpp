@@ -233,7 +233,13 @@ TEST_F(ProgramBlockTest, ExitWithTheNewsWindowOpenFreesItAndSavesTheSettings) {
     frmMain->mnuExit->trigger();
   });
   poll.start();
+  // Only against a hang: a run that never gets to the exit ends here, and fails below.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] { app->Terminate(); });
+  guard.start(30000);
   RunProgramBlock();
+  EXPECT_TRUE(guard.isActive()) << "ended by the guard, not by the exit";
   EXPECT_EQ(frmNews, nullptr);
   EXPECT_TRUE(news.isNull());  // freed, not only hidden
   EXPECT_NE(frmMain, nullptr);  // the rest go with the application
