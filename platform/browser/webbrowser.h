@@ -14,10 +14,12 @@
 // each parses the next stretch of the rest and adds it after what is parsed (the top is not parsed
 // again), and the layout goes on in parts (see partedlayout.h). The program sees the whole page
 // all the same: the document's links, the page's text (toPlainText, toHtml, what a copy takes), a
-// selection of it all, and scrolling to a place (End too) give what the one page gives, and wait
-// for what they need of it (scrolling to a place lays the page out down to it first). The
-// vertical scroll bar's range is never beyond what is laid out. A new page drops the work left of
-// the one before.
+// selection of it all, scrolling to a place and a resize give what the one page gives, and wait
+// for what they need of it (scrolling to a place lays the page out down to it first; a scroll
+// step near the end of what is laid out parses and lays out only the stretches it needs; End, or
+// the thumb taken to the bottom, goes to the page's end once the turns have laid it out; a resize
+// keeps the scroll value and the selection, as the one table does). The vertical scroll bar's
+// range is never beyond what is laid out. A new page drops the work left of the one before.
 #include <QList>
 #include <QTextBrowser>
 #include <QTextLength>
