@@ -3,7 +3,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -68,6 +67,13 @@ TSplitTables PartsUpTo(const TSplitTables& split, size_t cut) {
   head.parts.push_back(static_cast<int>(cut) + 1);
   head.columns.push_back(split.columns.front());
   return head;
+}
+
+// What the view adds to a page it has parsed, from the position From on; inside the parse's edit
+// block, so that the page is still laid out once.
+void AddViewFormats(QTextDocument& page, int from = 0) {
+  KeepFixedTableWidths(page, from);
+  ApplyCellBackgroundImages(page, from);
 }
 
 // How far above the area to paint the paint of a page in parts begins (pixels): more than an
@@ -178,11 +184,8 @@ bool TWebBrowser::ParseParts(bool whole) {
     head.html = split_->html.left(*cut);
     if (!SetDocumentText(head.html, &head)) return DropParts();
   }
-  // Again, when the first part turns out wider than the view (for the top alone, a small parse).
-  const QList<QTextLength> later = LaterColumns();
-  if (later == later_) return true;
-  later_ = later;
-  return ParseParts(whole);
+  MatchLaterColumns();
+  return true;
 }
 
 bool TWebBrowser::DropParts() {
@@ -236,8 +239,7 @@ bool TWebBrowser::SetDocumentText(const QString& html, const TSplitTables* split
       parted = ApplyWholeTableColumns(*page, *split, later_);
       if (!parted) page->setHtml(wholeHtml_);
     }
-    KeepFixedTableWidths(*page);
-    ApplyCellBackgroundImages(*page);
+    AddViewFormats(*page);
     batch.endEditBlock();
   }
   if (parted) {
@@ -309,8 +311,7 @@ bool TWebBrowser::AppendRest(qsizetype chars) {
     batch.movePosition(QTextCursor::End);
     batch.insertHtml(context + split_->html.mid(from, to - from));
     added = ApplyWholeTableColumns(*page, now, later_, tables, end);
-    KeepFixedTableWidths(*page, end);
-    ApplyCellBackgroundImages(*page, end);
+    AddViewFormats(*page, end);
     const QSignalBlocker quiet(unseen ? page->documentLayout() : nullptr);
     batch.endEditBlock();
   }
@@ -321,14 +322,8 @@ bool TWebBrowser::AppendRest(qsizetype chars) {
   restCut_ = next;
   restLeft_ = !last;
   FollowParts(now.parts, end);
-  // The first part may turn out wider than the view only now: then the parts after it take its
-  // columns, the whole page parsed anew with them.
-  const QList<QTextLength> wider = LaterColumns();
-  if (wider != later_) {
-    later_ = wider;
-    ReparseWhole();
-    return false;
-  }
+  // The first part may turn out wider than the view only now.
+  MatchLaterColumns();
   return true;
 }
 
@@ -431,12 +426,13 @@ void TWebBrowser::FollowScrollAction(int action) {
 }
 
 void TWebBrowser::LayOutDownTo(int y) {
-  // Stretch after stretch of the rest, as the turns parse them, until the parts reach Y.
-  while (restLeft_ && parted_ && !parted_->Mismatched() && parted_->LaidOutBottom() < y) {
+  // Stretch after stretch of the rest, as the turns parse them, until the parts reach Y (a stretch
+  // that cannot be added has the whole page parsed, and nothing left).
+  while (parted_ && !parted_->Mismatched()) {
     parted_->LayOutTo(y);
-    if (parted_->LaidOutBottom() >= y || !AppendRest(restChars_)) break;
+    if (!restLeft_ || parted_->LaidOutBottom() >= y) break;
+    AppendRest(restChars_);
   }
-  if (parted_ && !parted_->Mismatched()) parted_->LayOutTo(y);
 }
 
 void TWebBrowser::FollowEnd() {
@@ -496,13 +492,11 @@ QTextDocument& TWebBrowser::OnePage() const {
         [this](const QUrl& url) { return const_cast<TWebBrowser*>(this)->loadResource(QTextDocument::ImageResource, url); });
     onePage_->setDefaultFont(document()->defaultFont());
     onePage_->setDefaultTextOption(document()->defaultTextOption());
-    // Parsed as the view parses a page: what the view adds to it in one edit block with the parse
-    // (the cells' formats are found as they stand then).
+    // Parsed as the view parses a page (the cells' formats are found as they stand in the edit block).
     QTextCursor batch(onePage_.get());
     batch.beginEditBlock();
     onePage_->setHtml(wholeHtml_);
-    KeepFixedTableWidths(*onePage_);
-    ApplyCellBackgroundImages(*onePage_);
+    AddViewFormats(*onePage_);
     batch.endEditBlock();
   }
   return *onePage_;
@@ -648,18 +642,17 @@ void TWebBrowser::resizeEvent(QResizeEvent* event) {
   bar->setValue(0);
   QTextBrowser::resizeEvent(event);
   parted_->Relaid();
-  const QList<QTextLength> later = LaterColumns();
-  if (later != later_) {
-    later_ = later;
-    ApplyLaterColumns();
-  }
+  MatchLaterColumns();
   LayOutDownTo(value + viewport()->height());
   SyncScrollBars();
   bar->setValue(value);
   horizontalScrollBar()->setValue(left);
 }
 
-void TWebBrowser::ApplyLaterColumns() {
+void TWebBrowser::MatchLaterColumns() {
+  const QList<QTextLength> later = LaterColumns();
+  if (later == later_) return;
+  later_ = later;
   QTextDocument* page = document();
   const TSplitTables parsed = restLeft_ ? PartsUpTo(*split_, restCut_) : *split_;
   // Without a page size the layout lets the change be; set again, it lays the page out anew, as
@@ -674,8 +667,7 @@ void TWebBrowser::ApplyLaterColumns() {
     batch.endEditBlock();
   }
   page->setPageSize(size);
-  if (!changed) return;
-  parted_->Relaid();
+  if (changed) parted_->Relaid();
 }
 
 void TWebBrowser::contextMenuEvent(QContextMenuEvent* event) {

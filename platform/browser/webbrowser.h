@@ -117,9 +117,10 @@ class TWebBrowser : public QTextBrowser {
   // The columns for the parts after the first: the first part's where it is wider than the view
   // asks (else none).
   QList<QTextLength> LaterColumns();
-  // Gives the parts parsed after the first the columns later_ says, in place (the text, and so
-  // the selection, stays); the page is laid out anew.
-  void ApplyLaterColumns();
+  // Gives the parts parsed after the first the first part's columns where it is wider than the
+  // view (else the whole table's) when that changed, in place: the text, and so the selection,
+  // stays; the page is laid out anew.
+  void MatchLaterColumns();
   // Parses what is left of the page, in parts, at once.
   void ParseRest();
   // Parses the next stretch of the rest (about Chars of its HTML, at least one part) and adds it
