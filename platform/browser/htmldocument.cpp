@@ -36,8 +36,7 @@ void THTMLDocument::write(const std::string& text) {
 
 const THTMLLinkCollection& THTMLDocument::Links() const {
   if (!linksRead_) {
-    browser_.CompletePage();
-    links_ = THTMLLinkCollection(&browser_, *browser_.document());
+    links_ = THTMLLinkCollection(&browser_, browser_.WholePage());
     linksRead_ = true;
   }
   return links_;

@@ -3,7 +3,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "platform/browser/webbrowser.h"
 #include "platform/com/comerrors.h"
 #include "platform/rtl/format.h"
 
@@ -21,9 +20,9 @@ struct Run {
 
 }  // namespace
 
-THTMLLinkCollection::THTMLLinkCollection(TWebBrowser* browser, const QTextDocument& document) {
+THTMLLinkCollection::THTMLLinkCollection(TWebBrowser* browser, const QTextDocument& page) {
   std::vector<Run> runs;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+  for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       const QTextCharFormat format = fragment.charFormat();
@@ -40,7 +39,7 @@ THTMLLinkCollection::THTMLLinkCollection(TWebBrowser* browser, const QTextDocume
   for (const Run& run : runs) {
     QString text = run.text;
     text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-    items_.emplace_back(browser, text.toStdString(), browser ? browser->PagePosition(run.start) : run.start);
+    items_.emplace_back(browser, text.toStdString(), run.start);
   }
 }
 

@@ -12,9 +12,8 @@ namespace browser {
 class THTMLLinkCollection {
  public:
   THTMLLinkCollection() = default;
-  // The links of the page that Document holds; Browser is the view that shows it (their
-  // positions are the page's, as the browser gives them).
-  THTMLLinkCollection(TWebBrowser* browser, const QTextDocument& document);
+  // The links of the page, as written in one piece; Browser is the view that shows it.
+  THTMLLinkCollection(TWebBrowser* browser, const QTextDocument& page);
 
   int32_t Length() const { return static_cast<int32_t>(items_.size()); }
   // The link at Index (from 0); raises EOleError for an index outside the collection.

@@ -224,7 +224,6 @@ void TPartedLayout::Step(int budget) {
   while (!mismatched_) {
     if (!LayOutNextPart() || clock.elapsed() >= budget) break;
   }
-  longestStep_ = std::max(longestStep_, static_cast<double>(clock.nsecsElapsed()) / 1e6);
   if (OnStep) OnStep();
 }
 

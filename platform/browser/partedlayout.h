@@ -72,8 +72,6 @@ class TPartedLayout : public QObject {
   void Check();
   // The widths of the view changed: the page is laid out anew, and checked anew.
   void Relaid();
-  // The longest turn that Step took, in milliseconds (for the benchmarks).
-  double LongestStep() const { return longestStep_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,7 +98,6 @@ class TPartedLayout : public QObject {
   std::function<void()> onMismatch_;
   bool mismatched_ = false;
   bool reported_ = false;
-  double longestStep_ = 0;
   QElapsedTimer sinceWork_;
 };
 

@@ -126,9 +126,6 @@ TEST_F(PagesInViewTest, Chapter2InPartsIsThePageInOneTablePixelForPixel) {
   ASSERT_EQ(links.Length(), whole.Document()->Links().Length());
   for (int i = 0; i < links.Length(); ++i) ASSERT_EQ(links.Item(i).OuterText(), whole.Document()->Links().Item(i).OuterText());
   EXPECT_EQ(view_.toPlainText(), whole.toPlainText());
-  // The view holds the page in parts; the other in one table.
-  EXPECT_GT(view_.document()->rootFrame()->childFrames().size(), 50);
-  EXPECT_EQ(whole.document()->rootFrame()->childFrames().size(), 1);
   // Going to a verse puts it where the one table, settled, puts it.
   const int range = FinalRange(whole);
   for (int verse : {100, 286, 7}) {
@@ -142,6 +139,9 @@ TEST_F(PagesInViewTest, Chapter2InPartsIsThePageInOneTablePixelForPixel) {
   ASSERT_TRUE(testsupport::WaitFor([&] { return LaidOutWithRange(view_, range); }))
       << view_.verticalScrollBar()->maximum() << " against " << range;
   EXPECT_EQ(view_.verticalScrollBar()->value(), whole.verticalScrollBar()->value());
+  // The view holds the page in parts; the other in one table.
+  EXPECT_GT(view_.document()->rootFrame()->childFrames().size(), 50);
+  EXPECT_EQ(whole.document()->rootFrame()->childFrames().size(), 1);
   // The whole page selected is painted as the one table selected, also by a paint that begins
   // at the join of two parts (the view's top there).
   const QImage unselected = whole.viewport()->grab().toImage();
