@@ -19,6 +19,7 @@
 #include <QTextTable>
 #include <QTimer>
 #include <QUrl>
+#include <QtMath>
 #include <QVariant>
 #include <algorithm>
 
@@ -192,6 +193,7 @@ void TPageInParts::MatchLaterColumns() {
   // With an empty page the layout lets the change be; given its size again, it lays the page out
   // anew, as lazily as after a resize (not all that the change touched at once).
   const QSizeF size = page.pageSize();
+  parted_->Forget();
   page.setPageSize(QSizeF(0, 0));
   bool changed = false;
   {
@@ -476,17 +478,20 @@ void TPageInParts::FollowEnd() {
 
 void TPageInParts::KeepRange() {
   if (!parted_ || keepingRange_) return;
-  QScrollBar* bar = view_.verticalScrollBar();
+  QTextDocument& page = *view_.document();
+  const bool laidOut = LaidOut();
   // The view's own range is an estimate of the page's height from what is laid out so far (until
   // the layout has finished, also once the page is laid out).
-  const int height = LaidOut() ? view_.document()->documentLayout()->documentSize().toSize().height()
-                               : static_cast<int>(parted_->LaidOutBottom());
-  const int limit = std::max(0, height - view_.viewport()->height());
-  if (bar->maximum() > limit) {
-    keepingRange_ = true;
-    bar->setMaximum(limit);
-    keepingRange_ = false;
-  }
+  const int height = laidOut ? page.documentLayout()->documentSize().toSize().height() : static_cast<int>(parted_->LaidOutBottom());
+  // Its width counts the parts not yet laid out anew as wide as they were: the page is as wide as
+  // its tables laid out (the parts of a table are as wide as its first), or the view.
+  const qreal widest = std::max(page.pageSize().width(), parted_->LaidOutWidth() + 2 * page.documentMargin());
+  const int width = laidOut ? page.documentLayout()->documentSize().toSize().width() : qCeil(widest);
+  keepingRange_ = true;
+  for (auto [bar, limit] : {std::pair{view_.verticalScrollBar(), height - view_.viewport()->height()},
+                            std::pair{view_.horizontalScrollBar(), width - view_.viewport()->width()}})
+    if (bar->maximum() > std::max(0, limit)) bar->setMaximum(std::max(0, limit));
+  keepingRange_ = false;
   FollowEnd();
 }
 
@@ -574,7 +579,6 @@ void TPageInParts::LayOutWhole() {
 void TPageInParts::Resize(QResizeEvent* event, const std::function<void(QResizeEvent*)>& base) {
   if (event->size().width() == event->oldSize().width()) {
     base(event);
-    if (parted_) parted_->Relaid();
     return;
   }
   QScrollBar* bar = view_.verticalScrollBar();
@@ -596,10 +600,16 @@ void TPageInParts::Resize(QResizeEvent* event, const std::function<void(QResizeE
   // after it, and once they are right, down to the place.
   const int left = view_.horizontalScrollBar()->value();
   bar->setValue(0);
+  parted_->Forget();
   base(event);
-  parted_->Relaid();
   MatchLaterColumns();
   LayOutDownTo(value + view_.viewport()->height());
+  if (parted_ && !restLeft_ && parted_->PartsLaidOut()) {
+    // The one table's range is first set for the height the view has at the new width, before
+    // a scroll bar that the width brings or takes away changes it; its value is held to it.
+    const int height = view_.document()->documentLayout()->documentSize().toSize().height();
+    value = std::min(value, std::max(0, height - event->size().height()));
+  }
   SyncScrollBars(view_);
   bar->setValue(value);
   view_.horizontalScrollBar()->setValue(left);
@@ -628,8 +638,10 @@ TPageInParts::TEnds TPageInParts::EndsOf(const QTextCursor& cursor) const {
 }
 
 void TPageInParts::SelectionChanged() {
-  if (selecting_) return;
-  selection_ = EndsOf(view_.textCursor());
+  const QTextCursor cursor = view_.textCursor();
+  // (The view tells of a selection again when the mouse lets it go.)
+  if (selecting_ || (ownSelection_ && cursor.anchor() == widened_.anchor && cursor.position() == widened_.position)) return;
+  selection_ = EndsOf(cursor);
   if (ownSelection_) {
     ownSelection_ = false;
     view_.viewport()->update();
@@ -648,6 +660,7 @@ void TPageInParts::MouseSelected(const QPoint& at) {
   if (widened) selection_.position = PagePosition(hit);
   if (widened || ownSelection_) view_.viewport()->update();
   ownSelection_ = widened;
+  widened_ = {cursor.anchor(), cursor.position()};
 }
 
 std::vector<QTextCursor> TPageInParts::SelectionInParts() const {

@@ -177,6 +177,7 @@ class TPageInParts : public QObject {
   int endStep_ = 0;         // ...and this far from it (the steps taken meanwhile; never below)
   TEnds selection_;         // the selection's ends on the page
   bool ownSelection_ = false;  // the view's cursor holds it widened: it is painted from selection_
+  TEnds widened_;              // the view's cursor then (document positions)
   bool selecting_ = false;     // the view's selection is being changed here
 };
 

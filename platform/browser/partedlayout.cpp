@@ -227,6 +227,19 @@ void TPartedLayout::Step(int budget) {
   if (OnStep) OnStep();
 }
 
+void TPartedLayout::Forget() {
+  for (QTextBlock block = document_.begin(); block.isValid(); block = block.next())
+    if (QTextLayout* layout = block.layout()) layout->clearLayout();
+  Relaid();
+}
+
+qreal TPartedLayout::LaidOutWidth() const {
+  qreal width = 0;
+  for (const auto& table : tables_)
+    if (table && LaidOut(FirstBlock(*table))) width = std::max(width, document_.documentLayout()->frameBoundingRect(table).width());
+  return width;
+}
+
 void TPartedLayout::Relaid() {
   for (TGroup& group : groups_) {
     group.columns.clear();

@@ -70,8 +70,14 @@ class TPartedLayout : public QObject {
   // Compares each part laid out since the last time (by whatever laid it out) with the first of
   // its table.
   void Check();
-  // The widths of the view changed: the page is laid out anew, and checked anew.
+  // The page is about to be laid out anew (the view's width, or columns, change): what is laid
+  // out now is forgotten, so that each part counts as laid out only once it is laid out anew (Qt
+  // lays the page out again from its top, but a block keeps its old lines until it is reached).
+  void Forget();
+  // The page was laid out anew: it is checked anew.
   void Relaid();
+  // The width of the widest of the page's top-level tables laid out (0 for none).
+  qreal LaidOutWidth() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
