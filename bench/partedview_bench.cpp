@@ -8,9 +8,9 @@
 // - the longest turn of the message loop after the first screen until the page is laid out, over
 //   every chapter, at a view width (BM_LongestTurnOverAllChapters), with chapter 2's one-table
 //   layout at that width for scale;
-// - Go to a verse right after the first screen, about 40% into the chapter and to its last verse
-//   (BM_GoToAVerse): the call, and the longest turn from it on until the page is laid out, against
-//   the one table's Go to the same verse on its laid-out page;
+// - Go to a verse, about 40% into the chapter and to its last verse, as the program's Go does it
+//   (the page written and the view taken to the verse in one turn: BM_GoToAVerse): that turn and
+//   the longest turn after it until the page is laid out, against the same turn on the one table;
 // - Ctrl+A, Ctrl+C right after the first screen (BM_CopyAtTheFirstScreen): the copy's turn,
 //   against the one table's copy of its laid-out page and a bare parse of the page, and whether
 //   the scroll bar's range ends as the one table's;
@@ -192,10 +192,22 @@ void BM_LongestTurnOverAllChapters(benchmark::State& state) {
 // for each verse, in order. Not read from the page: reading its links is part of what is measured.
 int VerseLink(int chapter, int percent) { return std::max(1, VerseCount(chapter) * percent / 100) - 1; }
 
-// Go to the verse (args: chapter, percent into it) right after the first screen: the call
-// (go_ms), the longest turn from the call on (the call a turn itself) until the page is laid out
-// (longest_turn_ms), against the same call on the one table's page, written and laid out first
-// (one_table_go_ms); ratio is longest_turn_ms / one_table_go_ms.
+// Writes the page and goes to the verse's link in one turn, as the program's Go does (it shows the
+// chapter, then scrolls to the verse); gives how long that turn took.
+double WriteAndGo(browser::TWebBrowser& view, const std::string& page, int link) {
+  QElapsedTimer clock;
+  clock.start();
+  view.Document()->close();
+  view.Document()->write(page);
+  view.Document()->Links().Item(link).ScrollIntoView(true);
+  return Ms(clock);
+}
+
+// Go to the verse (args: chapter, percent into it) as the program does it: the chapter's page
+// written and the view taken to the verse in one turn (go_ms), and the longest turn from it on
+// until the page is laid out (longest_turn_ms, the Go's own turn counted), against the same
+// turn on the one table (one_table_go_ms, which lays its page out whole); ratio is
+// longest_turn_ms / one_table_go_ms.
 void BM_GoToAVerse(benchmark::State& state) {
   if (!Loaded().Loaded()) state.SkipWithError("modules not loaded");
   const int chapter = static_cast<int>(state.range(0));
@@ -205,18 +217,14 @@ void BM_GoToAVerse(benchmark::State& state) {
   const auto one = NewView(640, false);
   std::vector<double> go, turn, oneGo;
   for (auto _ : state) {
-    WriteUntilShown(*parts, page);
-    QElapsedTimer clock;
-    clock.start();
-    parts->Document()->Links().Item(link).ScrollIntoView(true);
-    go.push_back(Ms(clock));
+    go.push_back(WriteAndGo(*parts, page, link));
     double longest = go.back();
     RunUntil([&] { return parts->PageLaidOut(); }, &longest);
     turn.push_back(longest);
-    WriteUntilLaidOut(*one, page);
-    clock.start();
-    one->Document()->Links().Item(link).ScrollIntoView(true);
-    oneGo.push_back(Ms(clock));
+    oneGo.push_back(WriteAndGo(*one, page, link));
+    RunUntil([&] { return one->PageLaidOut(); });
+    QApplication::processEvents();
+    if (parts->verticalScrollBar()->value() != one->verticalScrollBar()->value()) state.SkipWithError("not where the one table goes");
     state.SetIterationTime(longest / 1e3);
   }
   if (one->Document()->Links().Length() != VerseCount(chapter)) state.SkipWithError("a link for each verse expected");
