@@ -1,6 +1,8 @@
 #pragma once
 // The two data modules the build writes, loaded as the main window loads them, for the
 // benchmarks that read them.
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <memory>
 #include <string>
 
@@ -11,8 +13,13 @@
 
 namespace bench {
 
+// The module next to the benchmark program when there is one there (a copy of the program kept
+// with its modules, to run later against another build), else the one the build wrote.
 inline std::string ModulePath(int n) {
-  return std::string(BREVANOR_BINARY_DIR) + "/BNModule" + std::to_string(n) + ".dll";
+  const std::string name = "/BNModule" + std::to_string(n) + ".dll";
+  const QString beside = QCoreApplication::applicationDirPath() + QString::fromStdString(name);
+  if (QFileInfo::exists(beside)) return beside.toStdString();
+  return std::string(BREVANOR_BINARY_DIR) + name;
 }
 
 // A progress display that shows nothing, so the load's own cost is measured.
