@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -136,7 +137,15 @@ bool TPageInParts::SetDocumentText(const QString& html, const TSplitTables& spli
     AddViewFormats(page);
     batch.endEditBlock();
   }
-  if (parted) FollowParts(split.parts);
+  if (parted) {
+    // The parse leaves the view's cursor at the page's end; Qt lays a page out down to its cursor
+    // whenever it places it anew (a click, a selection), which would be the whole page. The cursor
+    // goes to the page's top while only the top is parsed.
+    selecting_ = true;
+    view_.setTextCursor(QTextCursor(&page));
+    selecting_ = false;
+    FollowParts(split.parts);
+  }
   return parted;
 }
 
@@ -485,11 +494,12 @@ void TPageInParts::KeepRange() {
   const int height = laidOut ? page.documentLayout()->documentSize().toSize().height() : static_cast<int>(parted_->LaidOutBottom());
   // Its width counts the parts not yet laid out anew as wide as they were: the page is as wide as
   // its tables laid out (the parts of a table are as wide as its first), or the view.
-  const qreal widest = std::max(page.pageSize().width(), parted_->LaidOutWidth() + 2 * page.documentMargin());
-  const int width = laidOut ? page.documentLayout()->documentSize().toSize().width() : qCeil(widest);
+  int width = std::numeric_limits<int>::max();
+  if (const std::optional<qreal> right = laidOut ? std::nullopt : parted_->LaidOutRight())
+    width = qCeil(std::max(page.pageSize().width(), *right + page.documentMargin()));
   keepingRange_ = true;
   for (auto [bar, limit] : {std::pair{view_.verticalScrollBar(), height - view_.viewport()->height()},
-                            std::pair{view_.horizontalScrollBar(), width - view_.viewport()->width()}})
+                            std::pair{view_.horizontalScrollBar(), width - std::min(width, view_.viewport()->width())}})
     if (bar->maximum() > std::max(0, limit)) bar->setMaximum(std::max(0, limit));
   keepingRange_ = false;
   FollowEnd();
@@ -648,6 +658,31 @@ void TPageInParts::SelectionChanged() {
   }
 }
 
+void TPageInParts::SelectAll() {
+  // The view's cursor holds the first character of a line the view shows: Qt lays a page out down
+  // to where its cursor's selection ends (the whole page, for a selection of more than one block),
+  // and the whole page is not laid out yet.
+  QTextDocument& page = *view_.document();
+  QTextBlock block = view_.cursorForPosition(QPoint(0, 0)).block();
+  while (block.isValid() && block.length() < 2) block = block.next();
+  if (!block.isValid()) block = page.firstBlock();
+  QTextCursor shown(&page);
+  shown.setPosition(block.position());
+  shown.setPosition(block.position() + std::min(1, block.length() - 1), QTextCursor::KeepAnchor);
+  QScrollBar* down = view_.verticalScrollBar();
+  QScrollBar* across = view_.horizontalScrollBar();
+  const int top = down->value(), left = across->value();
+  selecting_ = true;
+  view_.setTextCursor(shown);
+  selecting_ = false;
+  down->setValue(top);
+  across->setValue(left);
+  selection_ = {0, kPageEnd};
+  ownSelection_ = true;
+  widened_ = {shown.anchor(), shown.position()};
+  view_.viewport()->update();
+}
+
 void TPageInParts::MouseSelected(const QPoint& at) {
   const QTextCursor cursor = view_.textCursor();
   if (!Held() || !cursor.hasSelection()) return;
@@ -674,6 +709,10 @@ std::vector<QTextCursor> TPageInParts::SelectionInParts() const {
   QTextDocument& page = *view_.document();
   const int last = page.characterCount() - 1;
   const auto onPage = [&](int position) { return std::min(DocumentPosition(position), last); };
+  // A cursor placed outside an edit block lays the page out down to where it is placed.
+  QTextCursor unlaid(&page);
+  unlaid.beginEditBlock();
+  const auto closeBlock = qScopeGuard([&] { unlaid.endEditBlock(); });
   QTextTable* table = same.hasComplexSelection() ? same.currentTable() : nullptr;
   const std::vector<QTextTable*> oneTables = TopLevelTables(one);
   const auto index = static_cast<size_t>(std::find(oneTables.begin(), oneTables.end(), table) - oneTables.begin());

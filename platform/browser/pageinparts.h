@@ -88,6 +88,8 @@ class TPageInParts : public QObject {
   // After the view's handling of a mouse press or move at the point (viewport coordinates) that
   // extends its selection.
   void MouseSelected(const QPoint& at);
+  // Selects the whole page, as the view's select-all does, without laying it out.
+  void SelectAll();
   // The view's selection changed otherwise.
   void SelectionChanged();
 
@@ -176,8 +178,10 @@ class TPageInParts : public QObject {
   bool endWanted_ = false;  // the view goes to the page's end once it is laid out...
   int endStep_ = 0;         // ...and this far from it (the steps taken meanwhile; never below)
   TEnds selection_;         // the selection's ends on the page
-  bool ownSelection_ = false;  // the view's cursor holds it widened: it is painted from selection_
-  TEnds widened_;              // the view's cursor then (document positions)
+  // The view's cursor holds another selection (Qt's widened one, or a stand-in): the selection is
+  // painted from selection_.
+  bool ownSelection_ = false;
+  TEnds widened_;  // the view's cursor then (document positions)
   bool selecting_ = false;     // the view's selection is being changed here
 };
 

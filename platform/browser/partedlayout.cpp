@@ -10,6 +10,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QTimerEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace browser {
@@ -233,11 +234,25 @@ void TPartedLayout::Forget() {
   Relaid();
 }
 
-qreal TPartedLayout::LaidOutWidth() const {
-  qreal width = 0;
-  for (const auto& table : tables_)
-    if (table && LaidOut(FirstBlock(*table))) width = std::max(width, document_.documentLayout()->frameBoundingRect(table).width());
-  return width;
+std::optional<qreal> TPartedLayout::LaidOutRight() const {
+  // Read from the columns (a frame's own rectangle is given only once the page is laid out whole):
+  // the tables in one piece, and the first part of each table in parts (the others are as wide).
+  QAbstractTextDocumentLayout& layout = *document_.documentLayout();
+  qreal right = 0;
+  size_t group = 0;
+  for (const auto& table : tables_) {
+    if (!table) continue;
+    const bool inParts = group < groups_.size() && !groups_[group].parts.empty() &&
+                         std::find(groups_[group].parts.begin(), groups_[group].parts.end(), table) != groups_[group].parts.end();
+    const bool first = inParts && groups_[group].parts.front() == table;
+    if (inParts && groups_[group].parts.back() == table) ++group;
+    if ((inParts && !first) || !LaidOut(FirstBlock(*table))) continue;
+    const std::vector<qreal> edges = ColumnEdges(layout, *table);
+    if (edges.empty()) return std::nullopt;
+    const QTextTableFormat format = table->format();
+    right = std::max(right, edges[edges.size() - 2] + edges.back() + format.cellSpacing() + format.border() + format.rightMargin());
+  }
+  return right;
 }
 
 void TPartedLayout::Relaid() {

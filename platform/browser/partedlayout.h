@@ -76,8 +76,9 @@ class TPartedLayout : public QObject {
   void Forget();
   // The page was laid out anew: it is checked anew.
   void Relaid();
-  // The width of the widest of the page's top-level tables laid out (0 for none).
-  qreal LaidOutWidth() const;
+  // The right edge of the page's top-level tables laid out (document coordinates; 0 for none);
+  // none when one of them cannot be measured.
+  std::optional<qreal> LaidOutRight() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,9 @@
 #include "platform/browser/webbrowser.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -153,6 +156,19 @@ void TWebBrowser::resizeEvent(QResizeEvent* event) {
     parts->Resize(event, [this](QResizeEvent* resize) { QTextBrowser::resizeEvent(resize); });
   else
     QTextBrowser::resizeEvent(event);
+}
+
+void TWebBrowser::keyPressEvent(QKeyEvent* event) {
+  TPageInParts* parts = Parts();
+  if (!parts || event != QKeySequence::SelectAll) {
+    QTextBrowser::keyPressEvent(event);
+    return;
+  }
+  parts->SelectAll();
+  // As the view's own select-all: the selection offered to the window system's selection.
+  if (QClipboard* clipboard = QGuiApplication::clipboard(); clipboard->supportsSelection())
+    clipboard->setMimeData(parts->CopyOfSelection(), QClipboard::Selection);
+  event->accept();
 }
 
 void TWebBrowser::mousePressEvent(QMouseEvent* event) {
