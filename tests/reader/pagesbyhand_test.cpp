@@ -1,0 +1,225 @@
+// What a reader does by hand to a long page shown in parts (a selection with the mouse, keys
+// pressed before the rest of the page has followed, a resize), held to the same page as one table
+// in the same process: the view must not show the parts in anything it does.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSize>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "reader/settings.h"
+#include "tests/reader/pageviews.h"
+#include "tests/reader/realmodules.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using browser::TWebBrowser;
+using pageviews::ChapterPage;
+using pageviews::CopyOfSelection;
+using pageviews::FinalRange;
+using pageviews::LaidOutWithRange;
+using pageviews::PressKey;
+using pageviews::TFrame;
+using pageviews::VerseAtTop;
+using pageviews::ViewOf;
+using testsupport::WaitFor;
+
+class PagesByHandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = Settings;
+    DefaultSettings(Settings);
+  }
+  void TearDown() override { Settings = saved_; }
+
+  TSettings saved_{};
+};
+
+// Names each test of a table of cases by its case's name.
+struct TCaseName {
+  template <class TCase>
+  std::string operator()(const ::testing::TestParamInfo<TCase>& info) const {
+    return info.param.name;
+  }
+};
+
+// A view of PAGE as the main window shows it (no frame), in parts or as one table.
+std::unique_ptr<TWebBrowser> Shown(const std::string& page, QSize size, bool inParts) {
+  return ViewOf(page, size.width(), inParts, TFrame::None, size.height());
+}
+
+int Value(TWebBrowser& view) { return view.verticalScrollBar()->value(); }
+int Range(TWebBrowser& view) { return view.verticalScrollBar()->maximum(); }
+
+// Waits until the view in parts has laid its page out with the one table's range; says where it
+// stands when it does not come to it.
+::testing::AssertionResult SettlesWithRange(TWebBrowser& parts, int range) {
+  if (WaitFor([&] { return LaidOutWithRange(parts, range); })) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "laid out " << parts.PageLaidOut() << ", range " << Range(parts)
+                                       << " against " << range;
+}
+
+// The two views paint the same screen, pixel for pixel; where they differ otherwise.
+::testing::AssertionResult SameScreen(TWebBrowser& parts, TWebBrowser& one) {
+  const QImage a = parts.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage b = one.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  if (a == b) return ::testing::AssertionSuccess();
+  if (a.size() != b.size())
+    return ::testing::AssertionFailure() << "the screen is " << a.width() << "x" << a.height() << " against "
+                                         << b.width() << "x" << b.height();
+  int first = -1, last = -1, rows = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    if (std::equal(a.constScanLine(y), a.constScanLine(y) + a.bytesPerLine(), b.constScanLine(y))) continue;
+    if (first < 0) first = y;
+    last = y;
+    ++rows;
+  }
+  return ::testing::AssertionFailure() << rows << " of " << a.height() << " rows differ, from " << first << " to "
+                                       << last;
+}
+
+// The two copies are the same text; their lengths and where they part otherwise.
+::testing::AssertionResult SameText(const QString& parts, const QString& one) {
+  if (parts == one) return ::testing::AssertionSuccess();
+  const auto at = std::mismatch(parts.begin(), parts.end(), one.begin(), one.end()).first - parts.begin();
+  return ::testing::AssertionFailure() << parts.size() << " characters against " << one.size() << ", apart from "
+                                       << at << ": \"" << parts.mid(at, 40).toStdString() << "\" against \""
+                                       << one.mid(at, 40).toStdString() << "\"";
+}
+
+// ---------------------------------------------------------------------------------------------
+// A selection made with the mouse across the join of two parts. Qt widens a selection whose ends
+// lie in two different tables to the whole of both: the one table selects the cells between the
+// ends only.
+
+// A place in the text of chapter 2's page: Offset characters into the first place Text is found.
+struct TSpot {
+  std::function<std::string()> text;
+  int offset;
+};
+
+std::string English(int verse) { return testsupport::DataVerse("english.txt", 2, verse); }
+std::string Arabic(int verse) { return testsupport::DataVerse("arabic.txt", 2, verse); }
+
+// Where the spot is in the view (the middle of the caret there), in the viewport's coordinates.
+QPoint PointAt(TWebBrowser& view, const TSpot& spot) {
+  const QString text = QString::fromStdString(spot.text());
+  const QTextCursor found = view.document()->find(text);
+  EXPECT_FALSE(found.isNull()) << "no " << text.toStdString();
+  QTextCursor at(view.document());
+  at.setPosition(found.selectionStart() + spot.offset);
+  return view.cursorRect(at).center();
+}
+
+void SendMouse(TWebBrowser& view, QEvent::Type type, QPoint at, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), button, buttons, modifiers);
+  QApplication::sendEvent(view.viewport(), &event);
+}
+
+enum class TGesture {
+  Drag,        // press at one end, move to the other, release there
+  ShiftClick,  // a click at one end, then a click with Shift at the other
+  ScrollDrag,  // press, then move below the view: the view scrolls by itself; release once it has
+};
+
+struct TMouseSelection {
+  const char* name;
+  TGesture gesture;
+  TSpot from, to;  // To is not used by a drag below the view
+};
+
+void PrintTo(const TMouseSelection& selection, std::ostream* os) { *os << selection.name; }
+
+// Chapter 2's page holds its header row and verses 1 to 3 in its first part, 4 to 7 in the second,
+// 8 to 11 in the third.
+const TMouseSelection kMouseSelections[] = {
+    {"WithinAPart", TGesture::Drag, {[] { return English(1); }, 2}, {[] { return English(2); }, 20}},
+    {"AcrossTheJoinOfVerses3And4", TGesture::Drag, {[] { return English(3); }, 10}, {[] { return English(4); }, 20}},
+    {"UpAcrossTheJoinOfVerses3And4", TGesture::Drag, {[] { return English(4); }, 20}, {[] { return English(3); }, 10}},
+    {"FromVerse7To9", TGesture::Drag, {[] { return English(7); }, 10}, {[] { return English(9); }, 20}},
+    {"FromArabicToEnglish", TGesture::Drag, {[] { return Arabic(3); }, 6}, {[] { return English(5); }, 20}},
+    {"FromTheHeaderIntoAVerse",
+     TGesture::Drag,
+     {[] { return std::string("In the Name of Allah"); }, 3},
+     {[] { return English(5); }, 20}},
+    {"ShiftClickAcrossTheJoinOfVerses3And4",
+     TGesture::ShiftClick,
+     {[] { return English(3); }, 10},
+     {[] { return English(4); }, 20}},
+    {"ScrollingBelowTheView", TGesture::ScrollDrag, {[] { return English(1); }, 2}, {}},
+};
+
+// Makes the selection in the view, as the mouse does.
+void Select(TWebBrowser& view, const TMouseSelection& selection) {
+  const QPoint from = PointAt(view, selection.from);
+  ASSERT_TRUE(view.viewport()->rect().contains(from)) << from.x() << "," << from.y();
+  switch (selection.gesture) {
+    case TGesture::Drag:
+    case TGesture::ShiftClick: {
+      const QPoint to = PointAt(view, selection.to);
+      ASSERT_TRUE(view.viewport()->rect().contains(to)) << to.x() << "," << to.y();
+      SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+      if (selection.gesture == TGesture::Drag) {
+        SendMouse(view, QEvent::MouseMove, to, Qt::LeftButton);
+        SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+      } else {
+        SendMouse(view, QEvent::MouseButtonRelease, from, Qt::NoButton);
+        SendMouse(view, QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::ShiftModifier);
+        SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::ShiftModifier);
+      }
+      break;
+    }
+    case TGesture::ScrollDrag: {
+      // A little below the view, so that the view scrolls a line at a time, a few turns apart. The
+      // view follows the pointer from where the cursor is, not from the events.
+      const QPoint below(from.x(), view.viewport()->height() + 14);
+      QCursor::setPos(view.viewport()->mapToGlobal(below));
+      ASSERT_EQ(QCursor::pos(), view.viewport()->mapToGlobal(below));
+      SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+      // The move itself brings the line below into the view; the view then scrolls on its own.
+      SendMouse(view, QEvent::MouseMove, below, Qt::LeftButton);
+      const int moved = Value(view);
+      ASSERT_TRUE(WaitFor([&] { return Value(view) > moved; })) << "the view did not scroll on its own";
+      SendMouse(view, QEvent::MouseButtonRelease, below, Qt::NoButton);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+class MouseSelectionTest : public PagesByHandTest, public ::testing::WithParamInterface<TMouseSelection> {};
+
+TEST_P(MouseSelectionTest, SelectsAndPaintsWhatTheOneTableDoes) {
+  const std::string page = ChapterPage(2);
+  const auto one = Shown(page, {700, 1400}, false);
+  const auto parts = Shown(page, {700, 1400}, true);
+  const int range = FinalRange(*one);
+  ASSERT_TRUE(SettlesWithRange(*parts, range));
+  // Positions differ between the two views (the parts' seams): each is found in its own view.
+  Select(*one, GetParam());
+  Select(*parts, GetParam());
+  const QString copied = CopyOfSelection(*one);
+  ASSERT_FALSE(copied.isEmpty()) << "the one table selected nothing";
+  EXPECT_TRUE(SameText(CopyOfSelection(*parts), copied));
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, MouseSelectionTest, ::testing::ValuesIn(kMouseSelections), TCaseName());
