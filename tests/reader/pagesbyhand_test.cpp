@@ -223,3 +223,115 @@ TEST_P(MouseSelectionTest, SelectsAndPaintsWhatTheOneTableDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestures, MouseSelectionTest, ::testing::ValuesIn(kMouseSelections), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// End pressed as soon as the page is written, and another key at once after it: the second key
+// goes from the page's end, as on the one table, although the rest of the page has not followed.
+
+struct TEndThenKey {
+  const char* name;
+  int chapter;
+  int key;
+};
+
+void PrintTo(const TEndThenKey& keys, std::ostream* os) { *os << keys.name; }
+
+const TEndThenKey kEndThenKeys[] = {
+    {"PageUp", 2, Qt::Key_PageUp},
+    {"PageDown", 2, Qt::Key_PageDown},
+    {"Up", 4, Qt::Key_Up},
+    {"Home", 2, Qt::Key_Home},
+};
+
+}  // namespace
+
+class EndThenAnotherKeyTest : public PagesByHandTest, public ::testing::WithParamInterface<TEndThenKey> {};
+
+TEST_P(EndThenAnotherKeyTest, GoesWhereTheOneTableGoes) {
+  const TEndThenKey& keys = GetParam();
+  const std::string page = ChapterPage(keys.chapter);
+  const auto one = Shown(page, {700, 480}, false);
+  const int range = FinalRange(*one);
+  const auto parts = Shown(page, {700, 480}, true);
+  ASSERT_FALSE(parts->PageLaidOut());
+  PressKey(*parts, Qt::Key_End);
+  PressKey(*parts, keys.key);
+  PressKey(*one, Qt::Key_End);
+  ASSERT_EQ(Value(*one), range) << "the one table did not go to its end";
+  PressKey(*one, keys.key);
+  ASSERT_TRUE(SettlesWithRange(*parts, range));
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_EQ(VerseAtTop(*parts).toStdString(), VerseAtTop(*one).toStdString());
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EndThenAnotherKeyTest, ::testing::ValuesIn(kEndThenKeys), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The page's end asked for as soon as the page is written, then the view resized before the rest
+// has followed. The one table went to its end at the old width and keeps that scroll value
+// through the resize.
+
+enum class TToTheEnd { EndKey, ThumbToTheBottom };
+
+void GoToTheEnd(TWebBrowser& view, TToTheEnd way) {
+  if (way == TToTheEnd::EndKey) {
+    PressKey(view, Qt::Key_End);
+    return;
+  }
+  // As the scroll bar reports a drag of its thumb.
+  QScrollBar& bar = *view.verticalScrollBar();
+  bar.setSliderDown(true);
+  bar.setSliderPosition(bar.maximum());
+  bar.setSliderDown(false);
+}
+
+struct TEndThenResize {
+  const char* name;
+  int chapter;
+  int from, to;  // the view's widths
+  TToTheEnd way;
+};
+
+void PrintTo(const TEndThenResize& resize, std::ostream* os) { *os << resize.name; }
+
+const TEndThenResize kEndThenResizes[] = {
+    {"Chapter2From700To420ByEnd", 2, 700, 420, TToTheEnd::EndKey},
+    {"Chapter2From700To420ByThumb", 2, 700, 420, TToTheEnd::ThumbToTheBottom},
+    {"Chapter3From700To420ByEnd", 3, 700, 420, TToTheEnd::EndKey},
+    {"Chapter3From700To420ByThumb", 3, 700, 420, TToTheEnd::ThumbToTheBottom},
+    {"Chapter26From700To420ByEnd", 26, 700, 420, TToTheEnd::EndKey},
+    {"Chapter26From700To420ByThumb", 26, 700, 420, TToTheEnd::ThumbToTheBottom},
+    {"Chapter2From1000To700ByEnd", 2, 1000, 700, TToTheEnd::EndKey},
+    {"Chapter2From1000To700ByThumb", 2, 1000, 700, TToTheEnd::ThumbToTheBottom},
+};
+
+}  // namespace
+
+class EndThenResizeTest : public PagesByHandTest, public ::testing::WithParamInterface<TEndThenResize> {};
+
+TEST_P(EndThenResizeTest, KeepsTheScrollValueTheOneTableKeeps) {
+  const TEndThenResize& resize = GetParam();
+  const std::string page = ChapterPage(resize.chapter);
+  const auto one = Shown(page, {resize.from, 480}, false);
+  FinalRange(*one);
+  const auto parts = Shown(page, {resize.from, 480}, true);
+  ASSERT_FALSE(parts->PageLaidOut());
+  GoToTheEnd(*parts, resize.way);
+  parts->resize(resize.to, 480);
+  GoToTheEnd(*one, resize.way);
+  ASSERT_GT(Value(*one), 0) << "the one table did not go to its end";
+  one->resize(resize.to, 480);
+  const int range = FinalRange(*one);
+  ASSERT_TRUE(SettlesWithRange(*parts, range));
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_FALSE(VerseAtTop(*one).isEmpty());
+  EXPECT_EQ(VerseAtTop(*parts).toStdString(), VerseAtTop(*one).toStdString());
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Resizes, EndThenResizeTest, ::testing::ValuesIn(kEndThenResizes), TCaseName());
