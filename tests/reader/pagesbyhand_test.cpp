@@ -335,3 +335,143 @@ TEST_P(EndThenResizeTest, KeepsTheScrollValueTheOneTableKeeps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Resizes, EndThenResizeTest, ::testing::ValuesIn(kEndThenResizes), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// A resize of a page laid out in parts: from the state the resize leaves on, turn after turn while
+// the parts are laid out anew, the view shows the horizontal scroll bar as the one table does
+// (which shows none at these widths), and so keeps the one table's viewport. A bar shown for a
+// while takes its height from the viewport, and from Page Down's step.
+
+struct TBarResize {
+  const char* name;
+  int chapter;
+  int from, to;   // the view's widths
+  int pageDowns;  // pressed at once after the resize
+};
+
+void PrintTo(const TBarResize& resize, std::ostream* os) { *os << resize.name; }
+
+const TBarResize kBarResizes[] = {
+    {"Chapter2From1200To700", 2, 1200, 700, 0},
+    {"Chapter2From1000To700", 2, 1000, 700, 0},
+    {"Chapter2From700To600", 2, 700, 600, 0},
+    {"Chapter20From1200To700", 20, 1200, 700, 0},
+    {"Chapter20From700To600", 20, 700, 600, 0},
+    {"Chapter26From1200To700", 26, 1200, 700, 0},
+    {"Chapter26From700To600", 26, 700, 600, 0},
+    {"Chapter2From434To1117ThenPageDowns", 2, 434, 1117, 8},
+};
+
+bool BarShown(TWebBrowser& view) { return view.horizontalScrollBar()->isVisible(); }
+
+std::string BarAndViewport(bool bar, int height) {
+  return std::string("bar ") + (bar ? "shown" : "hidden") + ", viewport " + std::to_string(height) + " high";
+}
+
+}  // namespace
+
+class HorizontalBarTest : public PagesByHandTest, public ::testing::WithParamInterface<TBarResize> {};
+
+TEST_P(HorizontalBarTest, IsTheOneTablesAtEveryTurnOfAResize) {
+  const TBarResize& resize = GetParam();
+  const std::string page = ChapterPage(resize.chapter);
+  const auto one = Shown(page, {resize.from, 480}, false);
+  const auto parts = Shown(page, {resize.from, 480}, true);
+  ASSERT_TRUE(SettlesWithRange(*parts, FinalRange(*one)));
+  // The one table's bar as the resize leaves it stays so once it is laid out.
+  one->resize(resize.to, 480);
+  const bool bar = BarShown(*one);
+  const int height = one->viewport()->height();
+  const int range = FinalRange(*one);
+  ASSERT_EQ(BarAndViewport(BarShown(*one), one->viewport()->height()), BarAndViewport(bar, height));
+  for (int press = 0; press < resize.pageDowns; ++press) PressKey(*one, Qt::Key_PageDown);
+  // As the resize leaves it (turn 0), then after each turn of the event loop until the page in
+  // parts is laid out again; the Page Downs come between the resize and the first turn.
+  int turn = 0, wrong = 0, lastWrong = -1;
+  std::string first;
+  const auto check = [&] {
+    if (BarShown(*parts) != bar || parts->viewport()->height() != height) {
+      if (wrong++ == 0)
+        first = "turn " + std::to_string(turn) + ": " + BarAndViewport(BarShown(*parts), parts->viewport()->height());
+      lastWrong = turn;
+    }
+    ++turn;
+  };
+  parts->resize(resize.to, 480);
+  check();
+  for (int press = 0; press < resize.pageDowns; ++press) PressKey(*parts, Qt::Key_PageDown);
+  const bool settled = WaitFor([&] {
+    check();
+    return LaidOutWithRange(*parts, range);
+  });
+  EXPECT_EQ(wrong, 0) << "at " << wrong << " of " << turn << " turns, the first " << first << ", the last turn "
+                      << lastWrong << "; the one table's " << BarAndViewport(bar, height);
+  ASSERT_TRUE(settled) << "laid out " << parts->PageLaidOut() << ", range " << Range(*parts) << " against " << range;
+  if (resize.pageDowns == 0) return;
+  ASSERT_GT(Value(*one), 0) << "the one table did not move";
+  EXPECT_EQ(Value(*parts), Value(*one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Resizes, HorizontalBarTest, ::testing::ValuesIn(kBarResizes), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// A page laid out in parts in a narrow view, widened, and at once copied whole with the keys and
+// paged down: the copy is the one table's, and Page Down goes as far.
+
+struct TWidening {
+  const char* name;
+  int chapter;
+  int from, to;  // the view's widths
+};
+
+void PrintTo(const TWidening& widening, std::ostream* os) { *os << widening.name; }
+
+const TWidening kWidenings[] = {
+    {"Chapter36From434To1117", 36, 434, 1117},
+    {"Chapter2From434To1117", 2, 434, 1117},
+};
+
+// Presses the key sequence's first key with its modifiers, as the keyboard sends it.
+void PressKeys(TWebBrowser& view, QKeySequence::StandardKey keys) {
+  const QKeyCombination combination = QKeySequence(keys)[0];
+  PressKey(view, combination.key(), combination.keyboardModifiers());
+}
+
+// Select all and copy with the keys, then Page Down eight times; gives what the copy took.
+QString CopyAllAndPageDown(TWebBrowser& view) {
+  QGuiApplication::clipboard()->clear();
+  PressKeys(view, QKeySequence::SelectAll);
+  PressKeys(view, QKeySequence::Copy);
+  const QString copied = QGuiApplication::clipboard()->text();
+  for (int press = 0; press < 8; ++press) PressKey(view, Qt::Key_PageDown);
+  return copied;
+}
+
+}  // namespace
+
+class CopyAfterWideningTest : public PagesByHandTest, public ::testing::WithParamInterface<TWidening> {};
+
+TEST_P(CopyAfterWideningTest, CopiesThePageAndPagesDownAsTheOneTable) {
+  const TWidening& widening = GetParam();
+  const std::string page = ChapterPage(widening.chapter);
+  const auto one = Shown(page, {widening.from, 480}, false);
+  const auto parts = Shown(page, {widening.from, 480}, true);
+  ASSERT_TRUE(SettlesWithRange(*parts, FinalRange(*one)));
+  one->resize(widening.to, 480);
+  const int range = FinalRange(*one);
+  const QString copied = CopyAllAndPageDown(*one);
+  ASSERT_GT(copied.size(), 1000) << "the one table copied too little";
+  ASSERT_GT(Value(*one), 0) << "the one table did not move";
+  // At once after the resize, before the page in parts is laid out anew.
+  parts->resize(widening.to, 480);
+  const QString copiedFromParts = CopyAllAndPageDown(*parts);
+  EXPECT_TRUE(SameText(copiedFromParts, copied));
+  EXPECT_TRUE(SettlesWithRange(*parts, range));
+  EXPECT_EQ(Value(*parts), Value(*one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widenings, CopyAfterWideningTest, ::testing::ValuesIn(kWidenings), TCaseName());
