@@ -475,3 +475,50 @@ TEST_P(CopyAfterWideningTest, CopiesThePageAndPagesDownAsTheOneTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widenings, CopyAfterWideningTest, ::testing::ValuesIn(kWidenings), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// A short page (a few parts, laid out at once) scrolled to its end, then resized: the view shows
+// what the one table shows, from the same scroll value. A change of width and height at once
+// leaves the one table short of its new end (the bar below comes after the value is kept).
+
+struct TShortPageResize {
+  const char* name;
+  int chapter;
+  QSize from, to;
+};
+
+void PrintTo(const TShortPageResize& resize, std::ostream* os) { *os << resize.name; }
+
+const TShortPageResize kShortPageResizes[] = {
+    {"Chapter91From1081x480To251x700", 91, {1081, 480}, {251, 700}},
+    {"Chapter91From1081x480To251x480", 91, {1081, 480}, {251, 480}},
+    {"Chapter91From1081x480To1081x700", 91, {1081, 480}, {1081, 700}},
+    {"Chapter91From251x700To1081x480", 91, {251, 700}, {1081, 480}},
+};
+
+}  // namespace
+
+class ShortPageAtItsEndResizedTest : public PagesByHandTest,
+                                     public ::testing::WithParamInterface<TShortPageResize> {};
+
+TEST_P(ShortPageAtItsEndResizedTest, ShowsWhatTheOneTableShows) {
+  const TShortPageResize& resize = GetParam();
+  const std::string page = ChapterPage(resize.chapter);
+  const auto one = Shown(page, resize.from, false);
+  const auto parts = Shown(page, resize.from, true);
+  ASSERT_TRUE(SettlesWithRange(*parts, FinalRange(*one)));
+  ASSERT_GT(parts->document()->rootFrame()->childFrames().size(), 1) << "the page is not in parts";
+  for (TWebBrowser* view : {one.get(), parts.get()}) view->verticalScrollBar()->setValue(Range(*view));
+  ASSERT_GT(Value(*one), 0) << "the page fits the view";
+  ASSERT_EQ(Value(*parts), Value(*one));
+  one->resize(resize.to);
+  parts->resize(resize.to);
+  ASSERT_TRUE(SettlesWithRange(*parts, FinalRange(*one)));
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_EQ(VerseAtTop(*parts).toStdString(), VerseAtTop(*one).toStdString());
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Resizes, ShortPageAtItsEndResizedTest, ::testing::ValuesIn(kShortPageResizes), TCaseName());
