@@ -8,9 +8,7 @@
 #include <QTextDocument>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QWheelEvent>
 #include <QTextFrame>
 #include <algorithm>
@@ -26,10 +24,19 @@
 #include "scripture/index/references.h"
 #include "scripture/modules/qurandllhelper.h"
 #include "tests/reader/mainwindow_support.h"
+#include "tests/reader/pageviews.h"
 #include "tests/reader/realmodules.h"
 #include "tests/support/test_support.h"
 
 namespace {
+
+using pageviews::CopyOfAll;
+using pageviews::CopyOfSelection;
+using pageviews::FinalRange;
+using pageviews::LaidOutWithRange;
+using pageviews::PressKey;
+using pageviews::VerseAtTop;
+using pageviews::ViewOf;
 
 class PagesInViewTest : public ::testing::Test {
  protected:
@@ -74,27 +81,6 @@ TEST_F(PagesInViewTest, WelcomePageHasNoLinks) {
 }
 
 namespace {
-
-// The scroll range of a view of one table once it is final, for the views in parts to be held
-// to. Qt's view sets the range from an estimate until its lazy layout has reached the page's
-// end, which may come some turns after the last line has been laid out (later still on a loaded
-// machine): the layout is taken to the end here, and the range waited for.
-int FinalRange(browser::TWebBrowser& view) {
-  EXPECT_TRUE(testsupport::WaitFor([&] { return view.PageLaidOut(); }));
-  QTextDocument& doc = *view.document();
-  doc.documentLayout()->blockBoundingRect(doc.lastBlock());
-  const auto final = [&] {
-    return std::max(0, doc.documentLayout()->documentSize().toSize().height() - view.viewport()->height());
-  };
-  EXPECT_TRUE(testsupport::WaitFor([&] { return view.verticalScrollBar()->maximum() == final(); }))
-      << view.verticalScrollBar()->maximum() << " against " << final();
-  return view.verticalScrollBar()->maximum();
-}
-
-// Whether a view in parts has laid its page out and come to the one table's range.
-bool LaidOutWithRange(browser::TWebBrowser& view, int range) {
-  return view.PageLaidOut() && view.verticalScrollBar()->maximum() == range;
-}
 
 // The whole page as the view paints it, the view made as tall as the page.
 QImage WholePage(browser::TWebBrowser& view) {
@@ -199,30 +185,6 @@ TEST_F(PagesInViewTest, ANewPageDropsWhatWasLeftOfTheOneBefore) {
   EXPECT_EQ(view_.toPlainText().indexOf("002.001"), -1);
 }
 
-namespace {
-
-// A view of WIDTH by 480 showing PAGE, in parts or as one table.
-std::unique_ptr<browser::TWebBrowser> ViewOf(const std::string& page, int width, bool inParts) {
-  auto view = std::make_unique<browser::TWebBrowser>();
-  view->SetLayoutInParts(inParts);
-  view->resize(width, 480);
-  view->show();
-  view->Navigate("about:blank");
-  EXPECT_TRUE(testsupport::WaitFor([&] { return view->Document() != nullptr; }));
-  view->Document()->close();
-  view->Document()->write(page);
-  return view;
-}
-
-// What a copy of the whole page takes from the view.
-QString CopyOfAll(browser::TWebBrowser& view) {
-  view.selectAll();
-  view.copy();
-  return QGuiApplication::clipboard()->text();
-}
-
-}  // namespace
-
 // The view's width: the 552 and 300 px views are narrower than the page's header row.
 class ChapterAtWidthTest : public PagesInViewTest, public ::testing::WithParamInterface<int> {};
 
@@ -258,11 +220,6 @@ TEST_P(ChapterAtWidthTest, OpensAtItsTopAndIsTheOneTableOnceLaidOut) {
 INSTANTIATE_TEST_SUITE_P(Widths, ChapterAtWidthTest, ::testing::Values(300, 552, 558, 1200));
 
 namespace {
-
-void PressKey(QWidget& view, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers);
-  QApplication::sendEvent(&view, &press);
-}
 
 // A way to the end of the page, done to a view at once, and whether the view goes there (as
 // the one table does: a read-only view leaves Ctrl+End to the program).
@@ -355,24 +312,6 @@ TEST_F(PagesInViewTest, TheScrollRangeIsNeverAboveTheOneTables) {
 }
 
 namespace {
-
-// The reference of the verse whose row is at the top of the view: the last one that begins at or
-// above the view's top.
-QString VerseAtTop(browser::TWebBrowser& view) {
-  static const QRegularExpression reference(R"(\d{3}\.\d{3})");
-  QTextDocument& page = *view.document();
-  QString verse;
-  for (QTextCursor at = page.find(reference); !at.isNull() && view.cursorRect(at).top() <= 0; at = page.find(reference, at))
-    verse = at.selectedText();
-  return verse;
-}
-
-// What a copy of the view's selection, as it stands, takes (nothing left from an earlier copy).
-QString CopyOfSelection(browser::TWebBrowser& view) {
-  QGuiApplication::clipboard()->clear();
-  view.copy();
-  return QGuiApplication::clipboard()->text();
-}
 
 // A resize across the width where the page's header row stops fitting (a view of about 570 px),
 // at a verse in the middle of the page or at its end.

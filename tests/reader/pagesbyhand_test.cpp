@@ -1,0 +1,524 @@
+// What a reader does by hand to a long page shown in parts (a selection with the mouse, keys
+// pressed before the rest of the page has followed, a resize), held to the same page as one table
+// in the same process: the view must not show the parts in anything it does.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSize>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "reader/settings.h"
+#include "tests/reader/pageviews.h"
+#include "tests/reader/realmodules.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using browser::TWebBrowser;
+using pageviews::ChapterPage;
+using pageviews::CopyOfSelection;
+using pageviews::FinalRange;
+using pageviews::LaidOutWithRange;
+using pageviews::PressKey;
+using pageviews::TFrame;
+using pageviews::VerseAtTop;
+using pageviews::ViewOf;
+using testsupport::WaitFor;
+
+class PagesByHandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = Settings;
+    DefaultSettings(Settings);
+  }
+  void TearDown() override { Settings = saved_; }
+
+  TSettings saved_{};
+};
+
+// Names each test of a table of cases by its case's name.
+struct TCaseName {
+  template <class TCase>
+  std::string operator()(const ::testing::TestParamInfo<TCase>& info) const {
+    return info.param.name;
+  }
+};
+
+// A view of PAGE as the main window shows it (no frame), in parts or as one table.
+std::unique_ptr<TWebBrowser> Shown(const std::string& page, QSize size, bool inParts) {
+  return ViewOf(page, size.width(), inParts, TFrame::None, size.height());
+}
+
+int Value(TWebBrowser& view) { return view.verticalScrollBar()->value(); }
+int Range(TWebBrowser& view) { return view.verticalScrollBar()->maximum(); }
+
+// Waits until the view in parts has laid its page out with the one table's range; says where it
+// stands when it does not come to it.
+::testing::AssertionResult SettlesWithRange(TWebBrowser& parts, int range) {
+  if (WaitFor([&] { return LaidOutWithRange(parts, range); })) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "laid out " << parts.PageLaidOut() << ", range " << Range(parts)
+                                       << " against " << range;
+}
+
+// The two views paint the same screen, pixel for pixel; where they differ otherwise.
+::testing::AssertionResult SameScreen(TWebBrowser& parts, TWebBrowser& one) {
+  const QImage a = parts.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage b = one.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  if (a == b) return ::testing::AssertionSuccess();
+  if (a.size() != b.size())
+    return ::testing::AssertionFailure() << "the screen is " << a.width() << "x" << a.height() << " against "
+                                         << b.width() << "x" << b.height();
+  int first = -1, last = -1, rows = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    if (std::equal(a.constScanLine(y), a.constScanLine(y) + a.bytesPerLine(), b.constScanLine(y))) continue;
+    if (first < 0) first = y;
+    last = y;
+    ++rows;
+  }
+  return ::testing::AssertionFailure() << rows << " of " << a.height() << " rows differ, from " << first << " to "
+                                       << last;
+}
+
+// The two copies are the same text; their lengths and where they part otherwise.
+::testing::AssertionResult SameText(const QString& parts, const QString& one) {
+  if (parts == one) return ::testing::AssertionSuccess();
+  const auto at = std::mismatch(parts.begin(), parts.end(), one.begin(), one.end()).first - parts.begin();
+  return ::testing::AssertionFailure() << parts.size() << " characters against " << one.size() << ", apart from "
+                                       << at << ": \"" << parts.mid(at, 40).toStdString() << "\" against \""
+                                       << one.mid(at, 40).toStdString() << "\"";
+}
+
+// ---------------------------------------------------------------------------------------------
+// A selection made with the mouse across the join of two parts. Qt widens a selection whose ends
+// lie in two different tables to the whole of both: the one table selects the cells between the
+// ends only.
+
+// A place in the text of chapter 2's page: Offset characters into the first place Text is found.
+struct TSpot {
+  std::function<std::string()> text;
+  int offset;
+};
+
+std::string English(int verse) { return testsupport::DataVerse("english.txt", 2, verse); }
+std::string Arabic(int verse) { return testsupport::DataVerse("arabic.txt", 2, verse); }
+
+// Where the spot is in the view (the middle of the caret there), in the viewport's coordinates.
+QPoint PointAt(TWebBrowser& view, const TSpot& spot) {
+  const QString text = QString::fromStdString(spot.text());
+  const QTextCursor found = view.document()->find(text);
+  EXPECT_FALSE(found.isNull()) << "no " << text.toStdString();
+  QTextCursor at(view.document());
+  at.setPosition(found.selectionStart() + spot.offset);
+  return view.cursorRect(at).center();
+}
+
+void SendMouse(TWebBrowser& view, QEvent::Type type, QPoint at, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), button, buttons, modifiers);
+  QApplication::sendEvent(view.viewport(), &event);
+}
+
+enum class TGesture {
+  Drag,        // press at one end, move to the other, release there
+  ShiftClick,  // a click at one end, then a click with Shift at the other
+  ScrollDrag,  // press, then move below the view: the view scrolls by itself; release once it has
+};
+
+struct TMouseSelection {
+  const char* name;
+  TGesture gesture;
+  TSpot from, to;  // To is not used by a drag below the view
+};
+
+void PrintTo(const TMouseSelection& selection, std::ostream* os) { *os << selection.name; }
+
+// Chapter 2's page holds its header row and verses 1 to 3 in its first part, 4 to 7 in the second,
+// 8 to 11 in the third.
+const TMouseSelection kMouseSelections[] = {
+    {"WithinAPart", TGesture::Drag, {[] { return English(1); }, 2}, {[] { return English(2); }, 20}},
+    {"AcrossTheJoinOfVerses3And4", TGesture::Drag, {[] { return English(3); }, 10}, {[] { return English(4); }, 20}},
+    {"UpAcrossTheJoinOfVerses3And4", TGesture::Drag, {[] { return English(4); }, 20}, {[] { return English(3); }, 10}},
+    {"FromVerse7To9", TGesture::Drag, {[] { return English(7); }, 10}, {[] { return English(9); }, 20}},
+    {"FromArabicToEnglish", TGesture::Drag, {[] { return Arabic(3); }, 6}, {[] { return English(5); }, 20}},
+    {"FromTheHeaderIntoAVerse",
+     TGesture::Drag,
+     {[] { return std::string("In the Name of Allah"); }, 3},
+     {[] { return English(5); }, 20}},
+    {"ShiftClickAcrossTheJoinOfVerses3And4",
+     TGesture::ShiftClick,
+     {[] { return English(3); }, 10},
+     {[] { return English(4); }, 20}},
+    {"ScrollingBelowTheView", TGesture::ScrollDrag, {[] { return English(1); }, 2}, {}},
+};
+
+// Makes the selection in the view, as the mouse does.
+void Select(TWebBrowser& view, const TMouseSelection& selection) {
+  const QPoint from = PointAt(view, selection.from);
+  ASSERT_TRUE(view.viewport()->rect().contains(from)) << from.x() << "," << from.y();
+  switch (selection.gesture) {
+    case TGesture::Drag:
+    case TGesture::ShiftClick: {
+      const QPoint to = PointAt(view, selection.to);
+      ASSERT_TRUE(view.viewport()->rect().contains(to)) << to.x() << "," << to.y();
+      SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+      if (selection.gesture == TGesture::Drag) {
+        SendMouse(view, QEvent::MouseMove, to, Qt::LeftButton);
+        SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+      } else {
+        SendMouse(view, QEvent::MouseButtonRelease, from, Qt::NoButton);
+        SendMouse(view, QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::ShiftModifier);
+        SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::ShiftModifier);
+      }
+      break;
+    }
+    case TGesture::ScrollDrag: {
+      // A little below the view, so that the view scrolls a line at a time, a few turns apart. The
+      // view follows the pointer from where the cursor is, not from the events.
+      const QPoint below(from.x(), view.viewport()->height() + 14);
+      QCursor::setPos(view.viewport()->mapToGlobal(below));
+      ASSERT_EQ(QCursor::pos(), view.viewport()->mapToGlobal(below));
+      SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+      // The move itself brings the line below into the view; the view then scrolls on its own.
+      SendMouse(view, QEvent::MouseMove, below, Qt::LeftButton);
+      const int moved = Value(view);
+      ASSERT_TRUE(WaitFor([&] { return Value(view) > moved; })) << "the view did not scroll on its own";
+      SendMouse(view, QEvent::MouseButtonRelease, below, Qt::NoButton);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+class MouseSelectionTest : public PagesByHandTest, public ::testing::WithParamInterface<TMouseSelection> {};
+
+TEST_P(MouseSelectionTest, SelectsAndPaintsWhatTheOneTableDoes) {
+  const std::string page = ChapterPage(2);
+  const auto one = Shown(page, {700, 1400}, false);
+  const auto parts = Shown(page, {700, 1400}, true);
+  const int range = FinalRange(*one);
+  ASSERT_TRUE(SettlesWithRange(*parts, range));
+  // Positions differ between the two views (the parts' seams): each is found in its own view.
+  Select(*one, GetParam());
+  Select(*parts, GetParam());
+  const QString copied = CopyOfSelection(*one);
+  ASSERT_FALSE(copied.isEmpty()) << "the one table selected nothing";
+  EXPECT_TRUE(SameText(CopyOfSelection(*parts), copied));
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, MouseSelectionTest, ::testing::ValuesIn(kMouseSelections), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// End pressed as soon as the page is written, and another key at once after it: the second key
+// goes from the page's end, as on the one table, although the rest of the page has not followed.
+
+struct TEndThenKey {
+  const char* name;
+  int chapter;
+  int key;
+};
+
+void PrintTo(const TEndThenKey& keys, std::ostream* os) { *os << keys.name; }
+
+const TEndThenKey kEndThenKeys[] = {
+    {"PageUp", 2, Qt::Key_PageUp},
+    {"PageDown", 2, Qt::Key_PageDown},
+    {"Up", 4, Qt::Key_Up},
+    {"Home", 2, Qt::Key_Home},
+};
+
+}  // namespace
+
+class EndThenAnotherKeyTest : public PagesByHandTest, public ::testing::WithParamInterface<TEndThenKey> {};
+
+TEST_P(EndThenAnotherKeyTest, GoesWhereTheOneTableGoes) {
+  const TEndThenKey& keys = GetParam();
+  const std::string page = ChapterPage(keys.chapter);
+  const auto one = Shown(page, {700, 480}, false);
+  const int range = FinalRange(*one);
+  const auto parts = Shown(page, {700, 480}, true);
+  ASSERT_FALSE(parts->PageLaidOut());
+  PressKey(*parts, Qt::Key_End);
+  PressKey(*parts, keys.key);
+  PressKey(*one, Qt::Key_End);
+  ASSERT_EQ(Value(*one), range) << "the one table did not go to its end";
+  PressKey(*one, keys.key);
+  ASSERT_TRUE(SettlesWithRange(*parts, range));
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_EQ(VerseAtTop(*parts).toStdString(), VerseAtTop(*one).toStdString());
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EndThenAnotherKeyTest, ::testing::ValuesIn(kEndThenKeys), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The page's end asked for as soon as the page is written, then the view resized before the rest
+// has followed. The one table went to its end at the old width and keeps that scroll value
+// through the resize.
+
+enum class TToTheEnd { EndKey, ThumbToTheBottom };
+
+void GoToTheEnd(TWebBrowser& view, TToTheEnd way) {
+  if (way == TToTheEnd::EndKey) {
+    PressKey(view, Qt::Key_End);
+    return;
+  }
+  // As the scroll bar reports a drag of its thumb.
+  QScrollBar& bar = *view.verticalScrollBar();
+  bar.setSliderDown(true);
+  bar.setSliderPosition(bar.maximum());
+  bar.setSliderDown(false);
+}
+
+struct TEndThenResize {
+  const char* name;
+  int chapter;
+  int from, to;  // the view's widths
+  TToTheEnd way;
+};
+
+void PrintTo(const TEndThenResize& resize, std::ostream* os) { *os << resize.name; }
+
+const TEndThenResize kEndThenResizes[] = {
+    {"Chapter2From700To420ByEnd", 2, 700, 420, TToTheEnd::EndKey},
+    {"Chapter2From700To420ByThumb", 2, 700, 420, TToTheEnd::ThumbToTheBottom},
+    {"Chapter3From700To420ByEnd", 3, 700, 420, TToTheEnd::EndKey},
+    {"Chapter3From700To420ByThumb", 3, 700, 420, TToTheEnd::ThumbToTheBottom},
+    {"Chapter26From700To420ByEnd", 26, 700, 420, TToTheEnd::EndKey},
+    {"Chapter26From700To420ByThumb", 26, 700, 420, TToTheEnd::ThumbToTheBottom},
+    {"Chapter2From1000To700ByEnd", 2, 1000, 700, TToTheEnd::EndKey},
+    {"Chapter2From1000To700ByThumb", 2, 1000, 700, TToTheEnd::ThumbToTheBottom},
+};
+
+}  // namespace
+
+class EndThenResizeTest : public PagesByHandTest, public ::testing::WithParamInterface<TEndThenResize> {};
+
+TEST_P(EndThenResizeTest, KeepsTheScrollValueTheOneTableKeeps) {
+  const TEndThenResize& resize = GetParam();
+  const std::string page = ChapterPage(resize.chapter);
+  const auto one = Shown(page, {resize.from, 480}, false);
+  FinalRange(*one);
+  const auto parts = Shown(page, {resize.from, 480}, true);
+  ASSERT_FALSE(parts->PageLaidOut());
+  GoToTheEnd(*parts, resize.way);
+  parts->resize(resize.to, 480);
+  GoToTheEnd(*one, resize.way);
+  ASSERT_GT(Value(*one), 0) << "the one table did not go to its end";
+  one->resize(resize.to, 480);
+  const int range = FinalRange(*one);
+  ASSERT_TRUE(SettlesWithRange(*parts, range));
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_FALSE(VerseAtTop(*one).isEmpty());
+  EXPECT_EQ(VerseAtTop(*parts).toStdString(), VerseAtTop(*one).toStdString());
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Resizes, EndThenResizeTest, ::testing::ValuesIn(kEndThenResizes), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// A resize of a page laid out in parts: from the state the resize leaves on, turn after turn while
+// the parts are laid out anew, the view shows the horizontal scroll bar as the one table does
+// (which shows none at these widths), and so keeps the one table's viewport. A bar shown for a
+// while takes its height from the viewport, and from Page Down's step.
+
+struct TBarResize {
+  const char* name;
+  int chapter;
+  int from, to;   // the view's widths
+  int pageDowns;  // pressed at once after the resize
+};
+
+void PrintTo(const TBarResize& resize, std::ostream* os) { *os << resize.name; }
+
+const TBarResize kBarResizes[] = {
+    {"Chapter2From1200To700", 2, 1200, 700, 0},
+    {"Chapter2From1000To700", 2, 1000, 700, 0},
+    {"Chapter2From700To600", 2, 700, 600, 0},
+    {"Chapter20From1200To700", 20, 1200, 700, 0},
+    {"Chapter20From700To600", 20, 700, 600, 0},
+    {"Chapter26From1200To700", 26, 1200, 700, 0},
+    {"Chapter26From700To600", 26, 700, 600, 0},
+    {"Chapter2From434To1117ThenPageDowns", 2, 434, 1117, 8},
+};
+
+bool BarShown(TWebBrowser& view) { return view.horizontalScrollBar()->isVisible(); }
+
+std::string BarAndViewport(bool bar, int height) {
+  return std::string("bar ") + (bar ? "shown" : "hidden") + ", viewport " + std::to_string(height) + " high";
+}
+
+}  // namespace
+
+class HorizontalBarTest : public PagesByHandTest, public ::testing::WithParamInterface<TBarResize> {};
+
+TEST_P(HorizontalBarTest, IsTheOneTablesAtEveryTurnOfAResize) {
+  const TBarResize& resize = GetParam();
+  const std::string page = ChapterPage(resize.chapter);
+  const auto one = Shown(page, {resize.from, 480}, false);
+  const auto parts = Shown(page, {resize.from, 480}, true);
+  ASSERT_TRUE(SettlesWithRange(*parts, FinalRange(*one)));
+  // The one table's bar as the resize leaves it stays so once it is laid out.
+  one->resize(resize.to, 480);
+  const bool bar = BarShown(*one);
+  const int height = one->viewport()->height();
+  const int range = FinalRange(*one);
+  ASSERT_EQ(BarAndViewport(BarShown(*one), one->viewport()->height()), BarAndViewport(bar, height));
+  for (int press = 0; press < resize.pageDowns; ++press) PressKey(*one, Qt::Key_PageDown);
+  // As the resize leaves it (turn 0), then after each turn of the event loop until the page in
+  // parts is laid out again; the Page Downs come between the resize and the first turn.
+  int turn = 0, wrong = 0, lastWrong = -1;
+  std::string first;
+  const auto check = [&] {
+    if (BarShown(*parts) != bar || parts->viewport()->height() != height) {
+      if (wrong++ == 0)
+        first = "turn " + std::to_string(turn) + ": " + BarAndViewport(BarShown(*parts), parts->viewport()->height());
+      lastWrong = turn;
+    }
+    ++turn;
+  };
+  parts->resize(resize.to, 480);
+  check();
+  for (int press = 0; press < resize.pageDowns; ++press) PressKey(*parts, Qt::Key_PageDown);
+  const bool settled = WaitFor([&] {
+    check();
+    return LaidOutWithRange(*parts, range);
+  });
+  EXPECT_EQ(wrong, 0) << "at " << wrong << " of " << turn << " turns, the first " << first << ", the last turn "
+                      << lastWrong << "; the one table's " << BarAndViewport(bar, height);
+  ASSERT_TRUE(settled) << "laid out " << parts->PageLaidOut() << ", range " << Range(*parts) << " against " << range;
+  if (resize.pageDowns == 0) return;
+  ASSERT_GT(Value(*one), 0) << "the one table did not move";
+  EXPECT_EQ(Value(*parts), Value(*one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Resizes, HorizontalBarTest, ::testing::ValuesIn(kBarResizes), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// A page laid out in parts in a narrow view, widened, and at once copied whole with the keys and
+// paged down: the copy is the one table's, and Page Down goes as far.
+
+struct TWidening {
+  const char* name;
+  int chapter;
+  int from, to;  // the view's widths
+};
+
+void PrintTo(const TWidening& widening, std::ostream* os) { *os << widening.name; }
+
+const TWidening kWidenings[] = {
+    {"Chapter36From434To1117", 36, 434, 1117},
+    {"Chapter2From434To1117", 2, 434, 1117},
+};
+
+// Presses the key sequence's first key with its modifiers, as the keyboard sends it.
+void PressKeys(TWebBrowser& view, QKeySequence::StandardKey keys) {
+  const QKeyCombination combination = QKeySequence(keys)[0];
+  PressKey(view, combination.key(), combination.keyboardModifiers());
+}
+
+// Select all and copy with the keys, then Page Down eight times; gives what the copy took.
+QString CopyAllAndPageDown(TWebBrowser& view) {
+  QGuiApplication::clipboard()->clear();
+  PressKeys(view, QKeySequence::SelectAll);
+  PressKeys(view, QKeySequence::Copy);
+  const QString copied = QGuiApplication::clipboard()->text();
+  for (int press = 0; press < 8; ++press) PressKey(view, Qt::Key_PageDown);
+  return copied;
+}
+
+}  // namespace
+
+class CopyAfterWideningTest : public PagesByHandTest, public ::testing::WithParamInterface<TWidening> {};
+
+TEST_P(CopyAfterWideningTest, CopiesThePageAndPagesDownAsTheOneTable) {
+  const TWidening& widening = GetParam();
+  const std::string page = ChapterPage(widening.chapter);
+  const auto one = Shown(page, {widening.from, 480}, false);
+  const auto parts = Shown(page, {widening.from, 480}, true);
+  ASSERT_TRUE(SettlesWithRange(*parts, FinalRange(*one)));
+  one->resize(widening.to, 480);
+  const int range = FinalRange(*one);
+  const QString copied = CopyAllAndPageDown(*one);
+  ASSERT_GT(copied.size(), 1000) << "the one table copied too little";
+  ASSERT_GT(Value(*one), 0) << "the one table did not move";
+  // At once after the resize, before the page in parts is laid out anew.
+  parts->resize(widening.to, 480);
+  const QString copiedFromParts = CopyAllAndPageDown(*parts);
+  EXPECT_TRUE(SameText(copiedFromParts, copied));
+  EXPECT_TRUE(SettlesWithRange(*parts, range));
+  EXPECT_EQ(Value(*parts), Value(*one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widenings, CopyAfterWideningTest, ::testing::ValuesIn(kWidenings), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// A short page (a few parts, laid out at once) scrolled to its end, then resized: the view shows
+// what the one table shows, from the same scroll value. A change of width and height at once
+// leaves the one table short of its new end (the bar below comes after the value is kept).
+
+struct TShortPageResize {
+  const char* name;
+  int chapter;
+  QSize from, to;
+};
+
+void PrintTo(const TShortPageResize& resize, std::ostream* os) { *os << resize.name; }
+
+const TShortPageResize kShortPageResizes[] = {
+    {"Chapter91From1081x480To251x700", 91, {1081, 480}, {251, 700}},
+    {"Chapter91From1081x480To251x480", 91, {1081, 480}, {251, 480}},
+    {"Chapter91From1081x480To1081x700", 91, {1081, 480}, {1081, 700}},
+    {"Chapter91From251x700To1081x480", 91, {251, 700}, {1081, 480}},
+};
+
+}  // namespace
+
+class ShortPageAtItsEndResizedTest : public PagesByHandTest,
+                                     public ::testing::WithParamInterface<TShortPageResize> {};
+
+TEST_P(ShortPageAtItsEndResizedTest, ShowsWhatTheOneTableShows) {
+  const TShortPageResize& resize = GetParam();
+  const std::string page = ChapterPage(resize.chapter);
+  const auto one = Shown(page, resize.from, false);
+  const auto parts = Shown(page, resize.from, true);
+  ASSERT_TRUE(SettlesWithRange(*parts, FinalRange(*one)));
+  ASSERT_GT(parts->document()->rootFrame()->childFrames().size(), 1) << "the page is not in parts";
+  for (TWebBrowser* view : {one.get(), parts.get()}) view->verticalScrollBar()->setValue(Range(*view));
+  ASSERT_GT(Value(*one), 0) << "the page fits the view";
+  ASSERT_EQ(Value(*parts), Value(*one));
+  one->resize(resize.to);
+  parts->resize(resize.to);
+  ASSERT_TRUE(SettlesWithRange(*parts, FinalRange(*one)));
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_EQ(VerseAtTop(*parts).toStdString(), VerseAtTop(*one).toStdString());
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Resizes, ShortPageAtItsEndResizedTest, ::testing::ValuesIn(kShortPageResizes), TCaseName());
