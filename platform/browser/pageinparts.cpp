@@ -698,6 +698,29 @@ void TPageInParts::MouseSelected(const QPoint& at) {
   widened_ = {cursor.anchor(), cursor.position()};
 }
 
+void TPageInParts::MouseReleased(const QPoint& shown) {
+  QScrollBar* down = view_.verticalScrollBar();
+  QScrollBar* across = view_.horizontalScrollBar();
+  if (!ownSelection_ || selection_.position == kPageEnd || (across->value() == shown.x() && down->value() == shown.y()))
+    return;
+  // The view scrolled to its cursor, which Qt widened: to the end of the selection instead, as
+  // the view brings a cursor into sight.
+  across->setValue(shown.x());
+  down->setValue(shown.y());
+  QTextCursor end(view_.document());
+  end.setPosition(std::min(DocumentPosition(selection_.position), view_.document()->characterCount() - 1));
+  const QRect line = view_.cursorRect(end).adjusted(-5, 0, 5, 0).translated(shown);
+  const int width = view_.viewport()->width(), height = view_.viewport()->height();
+  if (line.left() < shown.x())
+    across->setValue(line.left());
+  else if (line.right() + 1 > shown.x() + width)
+    across->setValue(line.right() + 1 - width);
+  if (line.top() < shown.y())
+    down->setValue(line.top());
+  else if (line.bottom() + 1 > shown.y() + height)
+    down->setValue(line.bottom() + 1 - height);
+}
+
 std::vector<QTextCursor> TPageInParts::SelectionInParts() const {
   QTextDocument& one = OnePage();
   const int oneLast = one.characterCount() - 1;

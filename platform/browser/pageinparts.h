@@ -90,6 +90,9 @@ class TPageInParts : public QObject {
   void MouseSelected(const QPoint& at);
   // Selects the whole page, as the view's select-all does, without laying it out.
   void SelectAll();
+  // After the view's handling of the mouse button let go, the view having shown Shown (its scroll
+  // values) before: where the view brings its cursor into sight, the selection's end comes there.
+  void MouseReleased(const QPoint& shown);
   // The view's selection changed otherwise.
   void SelectionChanged();
 

@@ -181,6 +181,13 @@ void TWebBrowser::mouseMoveEvent(QMouseEvent* event) {
   if (TPageInParts* parts = Parts(); parts && (event->buttons() & Qt::LeftButton)) parts->MouseSelected(event->position().toPoint());
 }
 
+void TWebBrowser::mouseReleaseEvent(QMouseEvent* event) {
+  TPageInParts* parts = Parts();
+  const QPoint shown(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  QTextBrowser::mouseReleaseEvent(event);
+  if (parts) parts->MouseReleased(shown);
+}
+
 void TWebBrowser::wheelEvent(QWheelEvent* event) {
   TPageInParts* parts = Parts();
   if (!parts || !parts->WheelFromTheEnd([this, event] { QTextBrowser::wheelEvent(event); })) QTextBrowser::wheelEvent(event);
