@@ -36,7 +36,7 @@ void THTMLDocument::write(const std::string& text) {
 
 const THTMLLinkCollection& THTMLDocument::Links() const {
   if (!linksRead_) {
-    links_ = THTMLLinkCollection(&browser_, browser_.WholePage());
+    links_ = browser_.PageLinks();
     linksRead_ = true;
   }
   return links_;

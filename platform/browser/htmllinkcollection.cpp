@@ -20,9 +20,10 @@ struct Run {
 
 }  // namespace
 
-THTMLLinkCollection::THTMLLinkCollection(TWebBrowser* browser, const QTextDocument& page) {
+THTMLLinkCollection::THTMLLinkCollection(TWebBrowser* browser, const QTextDocument& document,
+                                         const std::function<int(int)>& pagePosition) {
   std::vector<Run> runs;
-  for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       const QTextCharFormat format = fragment.charFormat();
@@ -39,7 +40,7 @@ THTMLLinkCollection::THTMLLinkCollection(TWebBrowser* browser, const QTextDocume
   for (const Run& run : runs) {
     QString text = run.text;
     text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-    items_.emplace_back(browser, text.toStdString(), run.start);
+    items_.emplace_back(browser, text.toStdString(), pagePosition ? pagePosition(run.start) : run.start);
   }
 }
 

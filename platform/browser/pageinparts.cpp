@@ -127,8 +127,12 @@ bool TPageInParts::ParseParts(bool whole) {
 bool TPageInParts::SetDocumentText(const QString& html, const TSplitTables& split) {
   QTextDocument& page = *view_.document();
   bool parted = false;
+  // Parsed while the page has no size, so that it is laid out once, when it has it again (and not
+  // for the parse and again for the cursor: see below).
+  const QSizeF size = page.pageSize();
+  page.setPageSize(QSizeF(0, 0));
   {
-    // One edit block around the parse and what the view adds: the layout starts at its end.
+    // One edit block around the parse and what the view adds.
     QTextCursor batch(&page);
     batch.beginEditBlock();
     page.setHtml(html);
@@ -137,15 +141,12 @@ bool TPageInParts::SetDocumentText(const QString& html, const TSplitTables& spli
     AddViewFormats(page);
     batch.endEditBlock();
   }
-  if (parted) {
-    // The parse leaves the view's cursor at the page's end; Qt lays a page out down to its cursor
-    // whenever it places it anew (a click, a selection), which would be the whole page. The cursor
-    // goes to the page's top while only the top is parsed.
-    selecting_ = true;
-    view_.setTextCursor(QTextCursor(&page));
-    selecting_ = false;
-    FollowParts(split.parts);
-  }
+  // The parse leaves the view's cursor at the page's end, and Qt lays a page out down to the cursor
+  // whenever it places it anew (a click, a selection): the whole page. The cursor goes to the
+  // page's top, placed while the page has no size (nothing is laid out for it).
+  if (parted) PlaceViewCursor(QTextCursor(&page));
+  page.setPageSize(size);
+  if (parted) FollowParts(split.parts);
   return parted;
 }
 
@@ -237,8 +238,8 @@ void TPageInParts::FollowParts(const std::vector<int>& parts, int grownAt) {
 }
 
 void TPageInParts::ParseRest() {
-  while (restLeft_ && AppendRest(std::numeric_limits<qsizetype>::max())) {
-  }
+  // One parse of the whole page costs less than the rest added to the top.
+  if (restLeft_) ReparseWhole();
 }
 
 bool TPageInParts::AppendRest(qsizetype chars) {
@@ -341,9 +342,7 @@ void TPageInParts::ReparseWhole() {
     QTextCursor cursor(view_.document());
     cursor.setPosition(at(kept.anchor));
     cursor.setPosition(at(kept.position), QTextCursor::KeepAnchor);
-    selecting_ = true;
-    view_.setTextCursor(cursor);
-    selecting_ = false;
+    PlaceViewCursor(cursor);
     selection_ = kept;
   }
   if (parted_) parted_->LayOutTo(top + view_.viewport()->height());
@@ -537,8 +536,8 @@ int TPageInParts::DocumentPosition(int pagePosition) const {
 int TPageInParts::LayOutToPlace(int pagePosition) {
   endWanted_ = false;
   QTextDocument& page = *view_.document();
-  // The stretches that hold the place parsed first.
-  while (restLeft_ && PagePosition(page.characterCount() - 1) <= pagePosition) AppendRest(restChars_);
+  // The page parsed down to the place first.
+  if (restLeft_ && PagePosition(page.characterCount() - 1) <= pagePosition) ParseRest();
   if (!Held()) return pagePosition;
   // The page laid out down to the place and a view's height below it, so that the place can come
   // to the top as it would on the whole page.
@@ -581,7 +580,7 @@ void TPageInParts::LayOutWhole() {
     QTextCursor cursor(view_.document());
     cursor.setPosition(std::min(kept.anchor, last));
     cursor.setPosition(std::min(kept.position, last), QTextCursor::KeepAnchor);
-    view_.setTextCursor(cursor);
+    PlaceViewCursor(cursor);
   }
   ShowPlace(place);
 }
@@ -658,6 +657,12 @@ void TPageInParts::SelectionChanged() {
   }
 }
 
+void TPageInParts::PlaceViewCursor(const QTextCursor& cursor) {
+  selecting_ = true;
+  view_.setTextCursor(cursor);
+  selecting_ = false;
+}
+
 void TPageInParts::SelectAll() {
   // The view's cursor holds the first character of a line the view shows: Qt lays a page out down
   // to where its cursor's selection ends (the whole page, for a selection of more than one block),
@@ -672,9 +677,7 @@ void TPageInParts::SelectAll() {
   QScrollBar* down = view_.verticalScrollBar();
   QScrollBar* across = view_.horizontalScrollBar();
   const int top = down->value(), left = across->value();
-  selecting_ = true;
-  view_.setTextCursor(shown);
-  selecting_ = false;
+  PlaceViewCursor(shown);
   down->setValue(top);
   across->setValue(left);
   selection_ = {0, kPageEnd};

@@ -63,6 +63,8 @@ class TPageInParts : public QObject {
 
   // The page as one table, parsed apart (with the view's formats and images) when first asked for.
   QTextDocument& OnePage() const;
+  // Parses what is left of the page at once, the view's place and selection kept.
+  void ParseRest();
   // A position of the page (as the one table has it) and of the document.
   int PagePosition(int documentPosition) const;
   int DocumentPosition(int pagePosition) const;
@@ -130,8 +132,6 @@ class TPageInParts : public QObject {
   // Gives the parts after the first the first part's columns where it is wider than the view
   // (else the whole table's) when that changed, in place: the text, and so the selection, stays.
   void MatchLaterColumns();
-  // Parses what is left of the page, in parts, at once.
-  void ParseRest();
   // Parses the next stretch of the rest (about Chars of its HTML, at least one part) and adds it
   // to the end of the document. False when the rest could not be added so: then the whole page
   // has been parsed anew, the view's place kept.
@@ -157,6 +157,8 @@ class TPageInParts : public QObject {
   TPlace ShownPlace();
   void ShowPlace(const TPlace& place);
 
+  // Sets the view's cursor.
+  void PlaceViewCursor(const QTextCursor& cursor);
   // The ends of the view's selection as the view's cursor has them, on the page.
   TEnds EndsOf(const QTextCursor& cursor) const;
   // The one table's selection between the ends, as cursors on the document (one for each part it

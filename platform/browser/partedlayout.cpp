@@ -111,7 +111,6 @@ void TPartedLayout::Grow(const std::vector<int>& parts, const std::vector<QTextT
         group = std::move(groups_[groups.size()]);
       group.parts.assign(tables_.begin() + static_cast<std::ptrdiff_t>(at),
                          tables_.begin() + static_cast<std::ptrdiff_t>(at + size));
-      group.checked.resize(size, false);
       for (size_t p = 0; p + 1 < size; ++p)
         if (group.parts[p]) seams_.push_back(group.parts[p]->lastPosition());
       groups.push_back(std::move(group));
@@ -119,6 +118,7 @@ void TPartedLayout::Grow(const std::vector<int>& parts, const std::vector<QTextT
     at += size;
   }
   groups_ = std::move(groups);
+  leftGroup_ = leftPart_ = laidTables_ = 0;
 }
 
 TPartedLayout::~TPartedLayout() {
@@ -126,25 +126,26 @@ TPartedLayout::~TPartedLayout() {
 }
 
 QTextBlock TPartedLayout::FirstPartLeft() const {
-  for (const TGroup& group : groups_)
-    for (const auto& part : group.parts) {
-      if (!part) continue;
-      const QTextBlock block = FirstBlock(*part);
+  // Qt lays the page out from its top down: the parts before the one found last time still are.
+  for (; leftGroup_ < groups_.size(); ++leftGroup_, leftPart_ = 0) {
+    const auto& parts = groups_[leftGroup_].parts;
+    for (; leftPart_ < parts.size(); ++leftPart_) {
+      if (!parts[leftPart_]) continue;
+      const QTextBlock block = FirstBlock(*parts[leftPart_]);
       if (!LaidOut(block)) return block;
     }
+  }
   return {};
 }
 
 qreal TPartedLayout::LaidOutBottom() const {
   // The tables stand in page order, each below the one before: the last laid out is the lowest.
   // (All of them, not only the parts: the page's top may hold its first part alone.)
-  const QTextTable* lowest = nullptr;
-  for (const auto& table : tables_) {
-    if (!table) continue;
-    if (!LaidOut(FirstBlock(*table))) return Bottom(lowest);
-    lowest = table;
-  }
-  return Bottom(lowest);
+  while (laidTables_ < tables_.size() && (!tables_[laidTables_] || LaidOut(FirstBlock(*tables_[laidTables_]))))
+    ++laidTables_;
+  for (size_t t = laidTables_; t > 0; --t)
+    if (tables_[t - 1]) return Bottom(tables_[t - 1]);
+  return 0;
 }
 
 qreal TPartedLayout::Bottom(const QTextTable* part) const {
@@ -174,10 +175,12 @@ void TPartedLayout::Check() {
         break;
       }
     }
-    for (size_t p = 1; p < group.parts.size(); ++p) {
-      if (group.checked[p] || !group.parts[p] || !LaidOut(FirstBlock(*group.parts[p]))) continue;
-      group.checked[p] = true;
-      const std::vector<qreal> columns = ColumnEdges(layout, *group.parts[p]);
+    // The parts are laid out in page order: those checked are followed by those not laid out yet.
+    for (; group.next < group.parts.size(); ++group.next) {
+      const auto& part = group.parts[group.next];
+      if (!part) continue;
+      if (!LaidOut(FirstBlock(*part))) break;
+      const std::vector<qreal> columns = ColumnEdges(layout, *part);
       // Tables of one width whose columns differ cannot be the one table; tables of two widths
       // are one of them wider than the view, which the one table would be too.
       if (!Same(columns, group.columns) && (columns.empty() || std::abs(ColumnSpan(columns) - ColumnSpan(group.columns)) < 0.5)) {
@@ -258,8 +261,9 @@ std::optional<qreal> TPartedLayout::LaidOutRight() const {
 void TPartedLayout::Relaid() {
   for (TGroup& group : groups_) {
     group.columns.clear();
-    group.checked.assign(group.parts.size(), false);
+    group.next = 1;
   }
+  leftGroup_ = leftPart_ = laidTables_ = 0;
 }
 
 bool TPartedLayout::eventFilter(QObject* watched, QEvent* event) {

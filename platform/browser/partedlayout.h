@@ -86,7 +86,7 @@ class TPartedLayout : public QObject {
  private:
   struct TGroup {
     std::vector<QPointer<QTextTable>> parts;
-    std::vector<bool> checked;
+    size_t next = 1;             // the first part not checked against the first
     std::vector<qreal> columns;  // the first part's column edges; empty until known
     bool checkable = true;
   };
@@ -102,6 +102,9 @@ class TPartedLayout : public QObject {
   std::vector<QPointer<QTextTable>> tables_;
   std::vector<TGroup> groups_;
   std::vector<int> seams_;
+  // The first part not found laid out (its group and its place in it), and how many of the page's
+  // tables were found laid out, for the searches to start from.
+  mutable size_t leftGroup_ = 0, leftPart_ = 0, laidTables_ = 0;
   std::function<void()> onMismatch_;
   bool mismatched_ = false;
   bool reported_ = false;

@@ -103,9 +103,10 @@ void TWebBrowser::ShowPage(const std::string& html) {
 
 TPageInParts* TWebBrowser::Parts() const { return parts_ && parts_->Held() ? parts_.get() : nullptr; }
 
-const QTextDocument& TWebBrowser::WholePage() const {
-  if (TPageInParts* parts = Parts()) return parts->OnePage();
-  return *document();
+THTMLLinkCollection TWebBrowser::PageLinks() {
+  if (TPageInParts* parts = Parts()) parts->ParseRest();
+  if (TPageInParts* parts = Parts()) return THTMLLinkCollection(this, *document(), [parts](int at) { return parts->PagePosition(at); });
+  return THTMLLinkCollection(this, *document());
 }
 
 bool TWebBrowser::PageLaidOut() const {

@@ -81,8 +81,8 @@ class TWebBrowser : public QTextBrowser {
   // Scrolls so that the page position is at the top (or the bottom) of the view; at the top, its
   // line's top comes Offset pixels below the view's top.
   void ScrollToPosition(int position, bool alignToTop, int offset = 0);
-  // The page as written in one piece: the document, or what the page in parts reads from.
-  const QTextDocument& WholePage() const;
+  // The page's links, the page parsed whole first (the view is taken to them next).
+  THTMLLinkCollection PageLinks();
   // The page in parts, while the document holds it so.
   TPageInParts* Parts() const;
   void LinkClicked(const QUrl& url);
