@@ -195,29 +195,29 @@ QList<QTextLength> TPageInParts::LaterColumns() {
   return widths;
 }
 
-void TPageInParts::MatchLaterColumns() {
-  QList<QTextLength> later = LaterColumns();
-  if (later == later_) return;
+bool TPageInParts::GiveLaterColumns(const QList<QTextLength>& later) {
   QTextDocument& page = *view_.document();
   const TSplitTables parsed = restLeft_ ? PartsUpTo(*split_, restCut_) : *split_;
+  QTextCursor batch(&page);
+  batch.beginEditBlock();
+  const bool changed = ApplyWholeTableColumns(page, parsed, later);
+  batch.endEditBlock();
+  // The columns given are the ones kept only once they are in place.
+  if (changed) later_ = later;
+  return changed;
+}
+
+void TPageInParts::MatchLaterColumns() {
+  const QList<QTextLength> later = LaterColumns();
+  if (later == later_) return;
   // With an empty page the layout lets the change be; given its size again, it lays the page out
   // anew, as lazily as after a resize (not all that the change touched at once).
+  QTextDocument& page = *view_.document();
   const QSizeF size = page.pageSize();
   parted_->Forget();
   page.setPageSize(QSizeF(0, 0));
-  bool changed = false;
-  {
-    QTextCursor batch(&page);
-    batch.beginEditBlock();
-    changed = ApplyWholeTableColumns(page, parsed, later);
-    batch.endEditBlock();
-  }
+  GiveLaterColumns(later);
   page.setPageSize(size);
-  // The columns given are the ones kept only once they are in place.
-  if (changed) {
-    later_ = std::move(later);
-    parted_->Relaid();
-  }
 }
 
 void TPageInParts::FollowParts(const std::vector<int>& parts, int grownAt) {
@@ -610,6 +610,12 @@ void TPageInParts::Resize(QResizeEvent* event, const std::function<void(QResizeE
   const int left = view_.horizontalScrollBar()->value();
   bar->setValue(0);
   parted_->Forget();
+  if (!later_.isEmpty()) {
+    // The first part decides them anew at the new width; meanwhile the whole table's, given while
+    // the page has no size, so that the page is laid out once for the resize when they stay so.
+    view_.document()->setPageSize(QSizeF(0, 0));
+    GiveLaterColumns({});
+  }
   base(event);
   MatchLaterColumns();
   LayOutDownTo(value + view_.viewport()->height());

@@ -132,6 +132,8 @@ class TPageInParts : public QObject {
   // Gives the parts after the first the first part's columns where it is wider than the view
   // (else the whole table's) when that changed, in place: the text, and so the selection, stays.
   void MatchLaterColumns();
+  // Gives the parts after the first those columns (none: the whole table's); whether it could.
+  bool GiveLaterColumns(const QList<QTextLength>& later);
   // Parses the next stretch of the rest (about Chars of its HTML, at least one part) and adds it
   // to the end of the document. False when the rest could not be added so: then the whole page
   // has been parsed anew, the view's place kept.
