@@ -1,7 +1,8 @@
 // A chapter's page in parts against the same page as one table (SetLayoutInParts(false)), in the
 // bare HTML view, measured as a reader meets it:
 // - a resize across the width where the page's header row stops fitting, the page laid out, at a
-//   verse in its middle, all of it selected (BM_ResizeAcrossTheHeaderWidth);
+//   verse in its middle, all of it selected (BM_ResizeAcrossTheHeaderWidth), and the longest turn
+//   after it until the page is laid out again;
 // - Page Down pressed as soon as the top of the page is on the screen (BM_PageDownAtTheFirstScreen):
 //   the press itself, and the longest turn of the message loop after it until the page is all
 //   laid out;
@@ -113,7 +114,7 @@ void BM_ResizeAcrossTheHeaderWidth(benchmark::State& state) {
   if (!Loaded().Loaded()) state.SkipWithError("modules not loaded");
   const std::string page = Page(2);
   const auto view = NewView(700, state.range(0) != 0);
-  std::vector<double> times;
+  std::vector<double> times, after;
   for (auto _ : state) {
     state.PauseTiming();
     view->resize(700, 480);
@@ -128,9 +129,15 @@ void BM_ResizeAcrossTheHeaderWidth(benchmark::State& state) {
     QApplication::processEvents();
     times.push_back(Ms(clock));
     state.SetIterationTime(times.back() / 1e3);
+    state.PauseTiming();
+    double longest = 0;
+    RunUntil([&] { return view->PageLaidOut(); }, &longest);
+    after.push_back(longest);
+    state.ResumeTiming();
   }
   state.counters["median_ms"] = Median(times);
   state.counters["value_after"] = view->verticalScrollBar()->value();
+  state.counters["turn_after_ms"] = Median(after);
 }
 
 // Page Down at the first screen of the chapter (the argument): the press (press_ms), the longest
@@ -306,7 +313,7 @@ BENCHMARK(BM_ResizeAcrossTheHeaderWidth)->Arg(1)->Arg(0)->UseManualTime()->Unit(
 BENCHMARK(BM_PageDownAtTheFirstScreen)
     ->Arg(3)->Arg(5)->Arg(6)->Arg(20)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
-BENCHMARK(BM_LongestTurnOverAllChapters)->Arg(420)->Arg(558)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LongestTurnOverAllChapters)->Arg(300)->Arg(420)->Arg(558)->Arg(700)->Arg(1200)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GoToAVerse)
     ->Args({2, 40})->Args({2, 100})->Args({3, 40})->Args({3, 100})->Args({26, 40})->Args({26, 100})
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
