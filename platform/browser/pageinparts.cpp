@@ -692,6 +692,20 @@ void TPageInParts::SelectAll() {
   view_.viewport()->update();
 }
 
+void TPageInParts::MousePressing(const QPoint& at) {
+  if (!ownSelection_) return;
+  // Qt takes a press within its cursor's selection for the start of a drag of it: a press outside
+  // the one table's selection, but within what Qt widened it to, starts a selection as there.
+  const QTextCursor hit = view_.cursorForPosition(at);
+  QTextCursor same = OneTableSelection();
+  const int page = PagePosition(hit.position());
+  if (page >= same.selectionStart() && page <= same.selectionEnd()) return;
+  PlaceViewCursor(hit);
+  selection_ = EndsOf(hit);
+  ownSelection_ = false;
+  view_.viewport()->update();
+}
+
 void TPageInParts::MouseSelected(const QPoint& at) {
   const QTextCursor cursor = view_.textCursor();
   if (!Held() || !cursor.hasSelection()) return;
@@ -730,13 +744,18 @@ void TPageInParts::MouseReleased(const QPoint& shown) {
     down->setValue(line.bottom() + 1 - height);
 }
 
-std::vector<QTextCursor> TPageInParts::SelectionInParts() const {
+QTextCursor TPageInParts::OneTableSelection() const {
   QTextDocument& one = OnePage();
-  const int oneLast = one.characterCount() - 1;
-  const auto onOne = [&](int end) { return end == kPageEnd ? oneLast : std::min(end, oneLast); };
+  const int last = one.characterCount() - 1;
+  const auto onOne = [&](int end) { return end == kPageEnd ? last : std::min(end, last); };
   QTextCursor same(&one);
   same.setPosition(onOne(selection_.anchor));
   same.setPosition(onOne(selection_.position), QTextCursor::KeepAnchor);
+  return same;
+}
+
+std::vector<QTextCursor> TPageInParts::SelectionInParts() const {
+  const QTextCursor same = OneTableSelection();
   if (!same.hasSelection()) return {};
   QTextDocument& page = *view_.document();
   const int last = page.characterCount() - 1;
@@ -746,7 +765,7 @@ std::vector<QTextCursor> TPageInParts::SelectionInParts() const {
   unlaid.beginEditBlock();
   const auto closeBlock = qScopeGuard([&] { unlaid.endEditBlock(); });
   QTextTable* table = same.hasComplexSelection() ? same.currentTable() : nullptr;
-  const std::vector<QTextTable*> oneTables = TopLevelTables(one);
+  const std::vector<QTextTable*> oneTables = TopLevelTables(OnePage());
   const auto index = static_cast<size_t>(std::find(oneTables.begin(), oneTables.end(), table) - oneTables.begin());
   if (!table || !parted_ || index >= split_->parts.size() || split_->parts[index] < 2) {
     // Text (from where the one table's selection begins to where it ends), or cells of a table in
@@ -813,13 +832,7 @@ void TPageInParts::PaintSelection(const QRect& area) {
 
 QMimeData* TPageInParts::CopyOfSelection() const {
   // The same stretch of the page as one table.
-  QTextDocument& one = OnePage();
-  const int last = one.characterCount() - 1;
-  const auto onOne = [&](int end) { return end == kPageEnd ? last : std::min(end, last); };
-  QTextCursor same(&one);
-  same.setPosition(onOne(selection_.anchor));
-  same.setPosition(onOne(selection_.position), QTextCursor::KeepAnchor);
-  const QTextDocumentFragment fragment(same);
+  const QTextDocumentFragment fragment(OneTableSelection());
   auto* data = new QMimeData;
   data->setText(fragment.toPlainText());
   data->setHtml(fragment.toHtml());

@@ -87,6 +87,8 @@ class TPageInParts : public QObject {
   // The view's paint, resize and selection, with Base the view's own handling.
   void Paint(QPaintEvent* event, const std::function<void(QPaintEvent*)>& base);
   void Resize(QResizeEvent* event, const std::function<void(QResizeEvent*)>& base);
+  // Before the view's handling of a mouse press at the point (viewport coordinates).
+  void MousePressing(const QPoint& at);
   // After the view's handling of a mouse press or move at the point (viewport coordinates) that
   // extends its selection.
   void MouseSelected(const QPoint& at);
@@ -163,6 +165,8 @@ class TPageInParts : public QObject {
   void PlaceViewCursor(const QTextCursor& cursor);
   // The ends of the view's selection as the view's cursor has them, on the page.
   TEnds EndsOf(const QTextCursor& cursor) const;
+  // The selection between the ends, on the page as one table.
+  QTextCursor OneTableSelection() const;
   // The one table's selection between the ends, as cursors on the document (one for each part it
   // reaches when it is a range of cells); none without a selection.
   std::vector<QTextCursor> SelectionInParts() const;

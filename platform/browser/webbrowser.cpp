@@ -173,6 +173,8 @@ void TWebBrowser::keyPressEvent(QKeyEvent* event) {
 }
 
 void TWebBrowser::mousePressEvent(QMouseEvent* event) {
+  if (TPageInParts* parts = Parts(); parts && event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier))
+    parts->MousePressing(event->position().toPoint());
   QTextBrowser::mousePressEvent(event);
   if (TPageInParts* parts = Parts(); parts && event->button() == Qt::LeftButton) parts->MouseSelected(event->position().toPoint());
 }

@@ -134,6 +134,7 @@ void SendMouse(TWebBrowser& view, QEvent::Type type, QPoint at, Qt::MouseButtons
 
 enum class TGesture {
   Drag,        // press at one end, move to the other, release there
+  DragAgain,   // a drag across the join of verses 3 and 4 first, then a drag as above
   ShiftClick,  // a click at one end, then a click with Shift at the other
   ScrollDrag,  // press, then move below the view: the view scrolls by itself; release once it has
 };
@@ -163,13 +164,24 @@ const TMouseSelection kMouseSelections[] = {
      {[] { return English(3); }, 10},
      {[] { return English(4); }, 20}},
     {"ScrollingBelowTheView", TGesture::ScrollDrag, {[] { return English(1); }, 2}, {}},
+    // A press outside the selection but within the parts it reaches starts a selection anew.
+    {"FromTheHeaderAfterASelectionAcrossAJoin",
+     TGesture::DragAgain,
+     {[] { return std::string("In the Name of Allah"); }, 3},
+     {[] { return English(5); }, 20}},
 };
 
 // Makes the selection in the view, as the mouse does.
 void Select(TWebBrowser& view, const TMouseSelection& selection) {
+  if (selection.gesture == TGesture::DragAgain) {
+    Select(view, {"AcrossTheJoin", TGesture::Drag, {[] { return English(3); }, 10}, {[] { return English(4); }, 20}});
+    Select(view, {selection.name, TGesture::Drag, selection.from, selection.to});
+    return;
+  }
   const QPoint from = PointAt(view, selection.from);
   ASSERT_TRUE(view.viewport()->rect().contains(from)) << from.x() << "," << from.y();
   switch (selection.gesture) {
+    case TGesture::DragAgain:
     case TGesture::Drag:
     case TGesture::ShiftClick: {
       const QPoint to = PointAt(view, selection.to);
