@@ -127,10 +127,12 @@ bool TPageInParts::ParseParts(bool whole) {
 bool TPageInParts::SetDocumentText(const QString& html, const TSplitTables& split) {
   QTextDocument& page = *view_.document();
   bool parted = false;
-  // Parsed while the page has no size, so that it is laid out once, when it has it again (and not
-  // for the parse and again for the cursor: see below).
-  const QSizeF size = page.pageSize();
-  page.setPageSize(QSizeF(0, 0));
+  // A parse leaves the view's cursor at the page's end, and Qt lays a page out down to the cursor
+  // whenever it places it anew (a click, a selection): the whole page. The cursor stays at the
+  // page's top through the parse instead.
+  QTextCursor top(&page);
+  top.setKeepPositionOnInsert(true);
+  PlaceViewCursor(top);
   {
     // One edit block around the parse and what the view adds.
     QTextCursor batch(&page);
@@ -141,11 +143,8 @@ bool TPageInParts::SetDocumentText(const QString& html, const TSplitTables& spli
     AddViewFormats(page);
     batch.endEditBlock();
   }
-  // The parse leaves the view's cursor at the page's end, and Qt lays a page out down to the cursor
-  // whenever it places it anew (a click, a selection): the whole page. The cursor goes to the
-  // page's top, placed while the page has no size (nothing is laid out for it).
-  if (parted) PlaceViewCursor(QTextCursor(&page));
-  page.setPageSize(size);
+  // (A cursor that kept its place on an insert would not follow a selection to the page's end.)
+  PlaceViewCursor(QTextCursor(&page));
   if (parted) FollowParts(split.parts);
   return parted;
 }

@@ -8,11 +8,13 @@
 // Its top is parsed first (about what fills the view, a few times over) and shown; the rest
 // follows in the view's idle time, in turns of a few milliseconds: each parses the next stretch
 // of the rest and adds it after what is parsed, and the layout goes on in parts. What is read
-// from the page (its text, its HTML, its links, a copy) comes from the page as one table, parsed
-// apart without a layout. A scroll step near the end of what is laid out parses and lays out only
-// the stretches it needs, and so does going to a place; End, or the thumb taken to the bottom,
-// goes to the page's end once the turns have laid it out, and the steps taken meanwhile count
-// from there; a resize keeps the scroll value and the selection, as the one table does.
+// from the page (its text, its HTML, a copy) comes from the page as one table, parsed apart
+// without a layout; its links are read once the page is parsed whole (in one parse: the view goes
+// to one of them next). A scroll step near the end of what is laid out parses and lays out only
+// the stretches it needs, and going to a place lays the page out down to it only; End, or the
+// thumb taken to the bottom, goes to the page's end once the turns have laid it out, and the
+// steps taken meanwhile count from there; a resize keeps the scroll value and the selection, as
+// the one table does, and lays the page out anew only down to what the view shows.
 //
 // Qt widens a text cursor whose ends lie in different tables to those whole tables: a selection
 // across parts is kept here as its ends on the page, and is what the same ends select on the one
@@ -71,8 +73,9 @@ class TPageInParts : public QObject {
   // What a copy of the selection takes: the one table's cells or text between the same ends.
   QMimeData* CopyOfSelection() const;
 
-  // Lays the page out down to the page position and a view's height below it, parsing as many
-  // stretches as that takes; gives the document position to scroll to. Drops an end asked for.
+  // Lays the page out down to the page position and a view's height below it, the rest of the
+  // page parsed first when the place lies in it; gives the document position to scroll to. Drops
+  // an end asked for.
   int LayOutToPlace(int pagePosition);
   // A scroll bar action: one near the end of what is laid out lays out more first; one to the end
   // goes there once the rest has followed, and steps meanwhile count from there.
