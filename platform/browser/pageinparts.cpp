@@ -127,12 +127,6 @@ bool TPageInParts::ParseParts(bool whole) {
 bool TPageInParts::SetDocumentText(const QString& html, const TSplitTables& split) {
   QTextDocument& page = *view_.document();
   bool parted = false;
-  // A parse leaves the view's cursor at the page's end, and Qt lays a page out down to the cursor
-  // whenever it places it anew (a click, a selection): the whole page. The cursor stays at the
-  // page's top through the parse instead.
-  QTextCursor top(&page);
-  top.setKeepPositionOnInsert(true);
-  PlaceViewCursor(top);
   {
     // One edit block around the parse and what the view adds.
     QTextCursor batch(&page);
@@ -143,9 +137,18 @@ bool TPageInParts::SetDocumentText(const QString& html, const TSplitTables& spli
     AddViewFormats(page);
     batch.endEditBlock();
   }
-  // (A cursor that kept its place on an insert would not follow a selection to the page's end.)
-  PlaceViewCursor(QTextCursor(&page));
-  if (parted) FollowParts(split.parts);
+  if (parted) {
+    // The parse leaves the view's cursor at the page's end, and Qt lays a page out down to the
+    // cursor whenever it places it anew (a click, a selection): the whole page. The cursor goes to
+    // the page's top, placed while the page has no size (nothing is laid out for it); given its
+    // size again, the page is laid out anew from its top, of which only the first lines are laid
+    // out yet.
+    const QSizeF size = page.pageSize();
+    page.setPageSize(QSizeF(0, 0));
+    PlaceViewCursor(QTextCursor(&page));
+    page.setPageSize(size);
+    FollowParts(split.parts);
+  }
   return parted;
 }
 
