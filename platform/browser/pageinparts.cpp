@@ -127,6 +127,7 @@ bool TPageInParts::ParseParts(bool whole) {
 bool TPageInParts::SetDocumentText(const QString& html, const TSplitTables& split) {
   QTextDocument& page = *view_.document();
   bool parted = false;
+  const QSizeF size = page.pageSize();
   {
     // One edit block around the parse and what the view adds.
     QTextCursor batch(&page);
@@ -135,17 +136,17 @@ bool TPageInParts::SetDocumentText(const QString& html, const TSplitTables& spli
     parted = ApplyWholeTableColumns(page, split, later_);
     if (!parted) page.setHtml(wholeHtml_);
     AddViewFormats(page);
+    // The parse leaves the view's cursor at the page's end, and Qt lays a page out down to the
+    // cursor whenever it places it anew (a click, a selection): the whole page. The cursor goes to
+    // the page's top, placed while the page has no size (nothing is laid out for it); the page is
+    // laid out once it has its size again.
+    if (parted) {
+      page.setPageSize(QSizeF(0, 0));
+      PlaceViewCursor(QTextCursor(&page));
+    }
     batch.endEditBlock();
   }
   if (parted) {
-    // The parse leaves the view's cursor at the page's end, and Qt lays a page out down to the
-    // cursor whenever it places it anew (a click, a selection): the whole page. The cursor goes to
-    // the page's top, placed while the page has no size (nothing is laid out for it); given its
-    // size again, the page is laid out anew from its top, of which only the first lines are laid
-    // out yet.
-    const QSizeF size = page.pageSize();
-    page.setPageSize(QSizeF(0, 0));
-    PlaceViewCursor(QTextCursor(&page));
     page.setPageSize(size);
     FollowParts(split.parts);
   }
