@@ -72,6 +72,22 @@ TSplitTables PartsUpTo(const TSplitTables& split, size_t cut) {
   return head;
 }
 
+// How far a scroll bar action moves the bar: its steps, or where it was moved to (held to its range).
+int ActionStep(const QScrollBar& bar, int action) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+      return bar.singleStep();
+    case QAbstractSlider::SliderSingleStepSub:
+      return -bar.singleStep();
+    case QAbstractSlider::SliderPageStepAdd:
+      return bar.pageStep();
+    case QAbstractSlider::SliderPageStepSub:
+      return -bar.pageStep();
+    default:
+      return bar.sliderPosition() - bar.value();
+  }
+}
+
 // The table of the page's top level that holds the position, or none.
 QTextFrame* TopLevelFrameAt(const QTextDocument& page, int position) {
   QTextFrame* frame = page.frameAt(position);
@@ -134,8 +150,7 @@ bool TPageInParts::SetDocumentText(const QString& html, const TSplitTables& spli
     batch.beginEditBlock();
     page.setHtml(html);
     parted = ApplyWholeTableColumns(page, split, later_);
-    if (!parted) page.setHtml(wholeHtml_);
-    AddViewFormats(page);
+    if (parted) AddViewFormats(page);
     // The parse leaves the view's cursor at the page's end, and Qt lays a page out down to the
     // cursor whenever it places it anew (a click, a selection): the whole page. The cursor goes to
     // the page's top, placed while the page has no size (nothing is laid out for it); the page is
@@ -338,16 +353,7 @@ void TPageInParts::ReparseWhole() {
     bar->setValue(top);
     return;
   }
-  if (selected) {
-    // The same ends on the page (the view's cursor holds what Qt makes of them).
-    const int last = view_.document()->characterCount() - 1;
-    const auto at = [&](int end) { return end == kPageEnd ? last : std::min(DocumentPosition(end), last); };
-    QTextCursor cursor(view_.document());
-    cursor.setPosition(at(kept.anchor));
-    cursor.setPosition(at(kept.position), QTextCursor::KeepAnchor);
-    PlaceViewCursor(cursor);
-    selection_ = kept;
-  }
+  if (selected) PlaceSelection(kept);
   if (parted_) parted_->LayOutTo(top + view_.viewport()->height());
   SyncScrollBars(view_);
   bar->setValue(top);
@@ -393,10 +399,7 @@ void TPageInParts::FollowScrollAction(int action) {
       case QAbstractSlider::SliderSingleStepSub:
       case QAbstractSlider::SliderPageStepAdd:
       case QAbstractSlider::SliderPageStepSub: {
-        const int step = action == QAbstractSlider::SliderSingleStepAdd   ? bar->singleStep()
-                         : action == QAbstractSlider::SliderSingleStepSub ? -bar->singleStep()
-                         : action == QAbstractSlider::SliderPageStepAdd   ? bar->pageStep()
-                                                                          : -bar->pageStep();
+        const int step = ActionStep(*bar, action);
         bar->setSliderPosition(bar->value());
         StepFromTheEnd(step);
         return;
@@ -408,7 +411,7 @@ void TPageInParts::FollowScrollAction(int action) {
       case QAbstractSlider::SliderMove:
         if (!bar->isSliderDown()) {
           // A wheel turned over the scroll bar.
-          const int step = bar->sliderPosition() - bar->value();
+          const int step = ActionStep(*bar, action);
           bar->setSliderPosition(bar->value());
           StepFromTheEnd(step);
           return;
@@ -434,9 +437,7 @@ void TPageInParts::FollowScrollAction(int action) {
   if (action == QAbstractSlider::SliderToMinimum || wanted + view_.viewport()->height() < bar->maximum()) return;
   // Near the end of what is laid out: a little more, so that a step goes as far as it would.
   const int from = bar->value();
-  const int step = action == QAbstractSlider::SliderPageStepAdd     ? bar->pageStep()
-                   : action == QAbstractSlider::SliderSingleStepAdd ? bar->singleStep()
-                                                                    : wanted - from;
+  const int step = ActionStep(*bar, action);
   LayOutDownTo(from + step + 2 * view_.viewport()->height());
   if (!parted_ || parted_->Mismatched()) return;
   SyncScrollBars(view_);
@@ -577,14 +578,7 @@ void TPageInParts::LayOutWhole() {
   const TEnds kept = selection_;
   const bool selected = view_.textCursor().hasSelection();
   ParseAsOneTable();
-  if (selected) {
-    // The page's positions are the document's now.
-    const int last = view_.document()->characterCount() - 1;
-    QTextCursor cursor(view_.document());
-    cursor.setPosition(std::min(kept.anchor, last));
-    cursor.setPosition(std::min(kept.position, last), QTextCursor::KeepAnchor);
-    PlaceViewCursor(cursor);
-  }
+  if (selected) PlaceSelection(kept);
   ShowPlace(place);
 }
 
@@ -664,6 +658,17 @@ void TPageInParts::SelectionChanged() {
     ownSelection_ = false;
     view_.viewport()->update();
   }
+}
+
+void TPageInParts::PlaceSelection(const TEnds& ends) {
+  // The view's cursor holds what Qt makes of the same ends on the document.
+  const int last = view_.document()->characterCount() - 1;
+  const auto at = [&](int end) { return end == kPageEnd ? last : std::min(DocumentPosition(end), last); };
+  QTextCursor cursor(view_.document());
+  cursor.setPosition(at(ends.anchor));
+  cursor.setPosition(at(ends.position), QTextCursor::KeepAnchor);
+  PlaceViewCursor(cursor);
+  selection_ = ends;
 }
 
 void TPageInParts::PlaceViewCursor(const QTextCursor& cursor) {

@@ -164,8 +164,9 @@ class TPageInParts : public QObject {
   TPlace ShownPlace();
   void ShowPlace(const TPlace& place);
 
-  // Sets the view's cursor.
+  // Sets the view's cursor; PlaceSelection, to the selection between the ends on the page.
   void PlaceViewCursor(const QTextCursor& cursor);
+  void PlaceSelection(const TEnds& ends);
   // The ends of the view's selection as the view's cursor has them, on the page.
   TEnds EndsOf(const QTextCursor& cursor) const;
   // The selection between the ends, on the page as one table.

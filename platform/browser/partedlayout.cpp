@@ -242,14 +242,15 @@ std::optional<qreal> TPartedLayout::LaidOutRight() const {
   // the tables in one piece, and the first part of each table in parts (the others are as wide).
   QAbstractTextDocumentLayout& layout = *document_.documentLayout();
   qreal right = 0;
-  size_t group = 0;
+  size_t group = 0, later = 0;  // the next table in parts, and how many parts after a first follow
   for (const auto& table : tables_) {
-    if (!table) continue;
-    const bool inParts = group < groups_.size() && !groups_[group].parts.empty() &&
-                         std::find(groups_[group].parts.begin(), groups_[group].parts.end(), table) != groups_[group].parts.end();
-    const bool first = inParts && groups_[group].parts.front() == table;
-    if (inParts && groups_[group].parts.back() == table) ++group;
-    if ((inParts && !first) || !LaidOut(FirstBlock(*table))) continue;
+    if (later > 0) {
+      --later;
+      continue;
+    }
+    if (table && group < groups_.size() && !groups_[group].parts.empty() && groups_[group].parts.front() == table)
+      later = groups_[group++].parts.size() - 1;
+    if (!table || !LaidOut(FirstBlock(*table))) continue;
     const std::vector<qreal> edges = ColumnEdges(layout, *table);
     if (edges.empty()) return std::nullopt;
     const QTextTableFormat format = table->format();

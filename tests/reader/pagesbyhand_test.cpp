@@ -38,16 +38,7 @@ using pageviews::VerseAtTop;
 using pageviews::ViewOf;
 using testsupport::WaitFor;
 
-class PagesByHandTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = Settings;
-    DefaultSettings(Settings);
-  }
-  void TearDown() override { Settings = saved_; }
-
-  TSettings saved_{};
-};
+using PagesByHandTest = pageviews::PagesTest;
 
 // Names each test of a table of cases by its case's name.
 struct TCaseName {

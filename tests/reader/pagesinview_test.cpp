@@ -38,17 +38,15 @@ using pageviews::PressKey;
 using pageviews::VerseAtTop;
 using pageviews::ViewOf;
 
-class PagesInViewTest : public ::testing::Test {
+class PagesInViewTest : public pageviews::PagesTest {
  protected:
   void SetUp() override {
-    saved_ = Settings;
-    DefaultSettings(Settings);
+    PagesTest::SetUp();
     view_.resize(640, 480);
     view_.show();
     view_.Navigate("about:blank");
     ASSERT_TRUE(testsupport::WaitFor([this] { return view_.Document() != nullptr; }));
   }
-  void TearDown() override { Settings = saved_; }
 
   void Write(const std::string& page) {
     view_.Document()->close();
@@ -56,7 +54,6 @@ class PagesInViewTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  TSettings saved_{};
   browser::TWebBrowser view_;
 };
 

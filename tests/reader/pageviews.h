@@ -1,16 +1,32 @@
 #pragma once
 // What the tests of the pages in the HTML view share: views of a page in parts beside the same page
 // as one table, the one table's settled scroll range, keys, copies, and where a view stands.
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <Qt>
 #include <memory>
 #include <string>
 
 #include "platform/browser/webbrowser.h"
+#include "reader/settings.h"
 
 class QWidget;
 
 namespace pageviews {
+
+// A test of pages as the default settings write them; the settings are given back after it.
+class PagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = Settings;
+    DefaultSettings(Settings);
+  }
+  void TearDown() override { Settings = saved_; }
+
+ private:
+  TSettings saved_{};
+};
 
 // The page of the chapter, from the data modules of the build.
 std::string ChapterPage(int chapter);
