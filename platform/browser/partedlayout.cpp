@@ -153,7 +153,7 @@ qreal TPartedLayout::Bottom(const QTextTable* part) const {
   return part ? document_.documentLayout()->blockBoundingRect(document_.findBlock(part->lastPosition() - 1)).bottom() : 0;
 }
 
-QTextTable* TPartedLayout::FirstPart() const {
+QTextTable* TPartedLayout::LayOutFirstPart() {
   if (groups_.empty() || groups_.front().parts.empty() || !groups_.front().parts.front()) return nullptr;
   QTextTable* part = groups_.front().parts.front();
   Bottom(part);  // reading where it ends lays it out

@@ -60,7 +60,7 @@ class TPartedLayout : public QObject {
   // page is at least as tall.
   qreal LaidOutBottom() const;
   // The first part of the first table in parts, laid out now when it is not yet.
-  QTextTable* FirstPart() const;
+  QTextTable* LayOutFirstPart();
   // Lays the page out at least down to Y (document coordinates), part after part, checking each;
   // the next turn of the background layout waits a little after it.
   void LayOutTo(qreal y);
@@ -74,8 +74,6 @@ class TPartedLayout : public QObject {
   // out now is forgotten, so that each part counts as laid out only once it is laid out anew (Qt
   // lays the page out again from its top, but a block keeps its old lines until it is reached).
   void Forget();
-  // The page was laid out anew: it is checked anew.
-  void Relaid();
   // The right edge of the page's top-level tables laid out (document coordinates; 0 for none);
   // none when one of them cannot be measured.
   std::optional<qreal> LaidOutRight() const;
@@ -90,6 +88,8 @@ class TPartedLayout : public QObject {
     std::vector<qreal> columns;  // the first part's column edges; empty until known
     bool checkable = true;
   };
+  // The page was laid out anew: it is checked anew.
+  void Relaid();
   // The bottom of the part (document coordinates), which is laid out; 0 for none.
   qreal Bottom(const QTextTable* part) const;
   // The first part not laid out, as its first cell's block; invalid when all are.

@@ -25,4 +25,26 @@ void ScrollViewTo(QTextEdit& view, int position, bool alignToTop, int offset) {
   bar->setValue(alignToTop ? top - offset : top + line.height() - view.viewport()->height());
 }
 
+void BringIntoSight(QTextEdit& view, const QRect& rect) {
+  QScrollBar* across = view.horizontalScrollBar();
+  QScrollBar* down = view.verticalScrollBar();
+  const int width = view.viewport()->width(), height = view.viewport()->height();
+  if (rect.left() < across->value())
+    across->setValue(rect.left());
+  else if (rect.right() + 1 > across->value() + width)
+    across->setValue(rect.right() + 1 - width);
+  if (rect.top() < down->value())
+    down->setValue(rect.top());
+  else if (rect.bottom() + 1 > down->value() + height)
+    down->setValue(rect.bottom() + 1 - height);
+}
+
+TKeptScroll::TKeptScroll(QTextEdit& view)
+    : view_(view), values_(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value()) {}
+
+TKeptScroll::~TKeptScroll() {
+  view_.horizontalScrollBar()->setValue(values_.x());
+  view_.verticalScrollBar()->setValue(values_.y());
+}
+
 }  // namespace browser

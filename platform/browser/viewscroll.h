@@ -1,5 +1,8 @@
 #pragma once
 // Moving a text view to a place of its document.
+#include <QPoint>
+
+class QRect;
 class QTextEdit;
 
 namespace browser {
@@ -12,5 +15,24 @@ void SyncScrollBars(QTextEdit& view);
 // its line's top comes Offset pixels below the view's top. The document is laid out down to the
 // place already.
 void ScrollViewTo(QTextEdit& view, int position, bool alignToTop, int offset = 0);
+
+// Brings the rectangle (contents coordinates) into sight, as the view brings its cursor: the least
+// scroll that shows it.
+void BringIntoSight(QTextEdit& view, const QRect& rect);
+
+// Keeps the view's scroll values: those it has when made come back when it goes.
+class TKeptScroll {
+ public:
+  explicit TKeptScroll(QTextEdit& view);
+  ~TKeptScroll();
+  TKeptScroll(const TKeptScroll&) = delete;
+  TKeptScroll& operator=(const TKeptScroll&) = delete;
+  // The values kept (horizontal, vertical).
+  QPoint Values() const { return values_; }
+
+ private:
+  QTextEdit& view_;
+  QPoint values_;
+};
 
 }  // namespace browser

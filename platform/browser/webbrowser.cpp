@@ -14,6 +14,8 @@
 #include "platform/browser/cellalignment.h"
 #include "platform/browser/pageformats.h"
 #include "platform/browser/pageinparts.h"
+#include "platform/browser/partselection.h"
+#include "platform/browser/partsinview.h"
 #include "platform/browser/resaddress.h"
 #include "platform/browser/viewscroll.h"
 #include "platform/com/comerrors.h"
@@ -48,18 +50,19 @@ TWebBrowser::TWebBrowser(QWidget* Owner) : QTextBrowser(Owner) {
   pageFont.setPointSize(kDefaultPointSize);
   setFont(pageFont);
   connect(this, &QTextBrowser::anchorClicked, this, &TWebBrowser::LinkClicked);
-  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
-    if (TPageInParts* parts = Parts()) parts->KeepRange();
-  });
-  connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
-    if (TPageInParts* parts = Parts()) parts->KeepRange();
-  });
+  const auto holdRange = [this] {
+    if (TPageInParts* parts = Parts()) parts->Layout().HoldRange();
+  };
+  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, holdRange);
+  connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, holdRange);
   connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int action) {
-    if (TPageInParts* parts = Parts()) parts->FollowScrollAction(action);
+    if (TPageInParts* parts = Parts()) parts->Layout().FollowScrollAction(action);
   });
   connect(this, &QTextEdit::selectionChanged, this, [this] {
-    if (TPageInParts* parts = Parts()) parts->SelectionChanged();
+    if (TPageInParts* parts = Parts()) parts->Selection().ViewCursorChanged();
   });
+  // A wheel turned over the scroll bar is the page's too.
+  verticalScrollBar()->installEventFilter(this);
 }
 
 TWebBrowser::~TWebBrowser() = default;
@@ -104,8 +107,13 @@ void TWebBrowser::ShowPage(const std::string& html) {
 TPageInParts* TWebBrowser::Parts() const { return parts_ && parts_->Held() ? parts_.get() : nullptr; }
 
 THTMLLinkCollection TWebBrowser::PageLinks() {
-  if (TPageInParts* parts = Parts()) parts->ParseRest();
-  if (TPageInParts* parts = Parts()) return THTMLLinkCollection(this, *document(), [parts](int at) { return parts->PagePosition(at); });
+  TPageInParts* parts = Parts();
+  if (parts) parts->ParseRest();
+  // Parsed whole, the page may turn out not to be held in parts.
+  if (parts && parts->Held()) {
+    TPageMapping& mapping = parts->Mapping();
+    return THTMLLinkCollection(this, *document(), [&mapping](int at) { return mapping.PagePosition(at); });
+  }
   return THTMLLinkCollection(this, *document());
 }
 
@@ -114,9 +122,15 @@ bool TWebBrowser::PageLaidOut() const {
   return true;
 }
 
-QString TWebBrowser::toPlainText() const { return Parts() ? Parts()->OnePage().toPlainText() : QTextBrowser::toPlainText(); }
+QString TWebBrowser::toPlainText() const {
+  TPageInParts* parts = Parts();
+  return parts ? parts->Mapping().OnePage().toPlainText() : QTextBrowser::toPlainText();
+}
 
-QString TWebBrowser::toHtml() const { return Parts() ? Parts()->OnePage().toHtml() : QTextBrowser::toHtml(); }
+QString TWebBrowser::toHtml() const {
+  TPageInParts* parts = Parts();
+  return parts ? parts->Mapping().OnePage().toHtml() : QTextBrowser::toHtml();
+}
 
 QMimeData* TWebBrowser::createMimeDataFromSelection() const {
   if (TPageInParts* parts = Parts()) return parts->CopyOfSelection();
@@ -126,7 +140,7 @@ QMimeData* TWebBrowser::createMimeDataFromSelection() const {
 void TWebBrowser::ScrollToPosition(int pagePosition, bool alignToTop, int offset) {
   int position = pagePosition;
   if (TPageInParts* parts = Parts())
-    position = parts->LayOutToPlace(pagePosition);
+    position = parts->Layout().LayOutToPlace(pagePosition);
   else
     document()->documentLayout()->documentSize();  // the whole page laid out: the range is final
   ScrollViewTo(*this, position, alignToTop, offset);
@@ -154,7 +168,7 @@ void TWebBrowser::paintEvent(QPaintEvent* event) {
 
 void TWebBrowser::resizeEvent(QResizeEvent* event) {
   if (TPageInParts* parts = Parts())
-    parts->Resize(event, [this](QResizeEvent* resize) { QTextBrowser::resizeEvent(resize); });
+    parts->Layout().Resize(event, [this](QResizeEvent* resize) { QTextBrowser::resizeEvent(resize); });
   else
     QTextBrowser::resizeEvent(event);
 }
@@ -166,34 +180,78 @@ void TWebBrowser::keyPressEvent(QKeyEvent* event) {
     return;
   }
   parts->SelectAll();
-  // As the view's own select-all: the selection offered to the window system's selection.
-  if (QClipboard* clipboard = QGuiApplication::clipboard(); clipboard->supportsSelection())
-    clipboard->setMimeData(parts->CopyOfSelection(), QClipboard::Selection);
   event->accept();
 }
 
+void TWebBrowser::WithoutMouseSelection(const std::function<void()>& base) {
+  const Qt::TextInteractionFlags flags = textInteractionFlags();
+  setTextInteractionFlags(flags & ~Qt::TextSelectableByMouse);
+  base();
+  setTextInteractionFlags(flags);
+}
+
+// On a page in parts the left button's selection is the page's, made as the view's text control
+// makes it; the view itself goes on handling the rest (links, focus, scrolling at the edges) with
+// its selection by the mouse off.
+
 void TWebBrowser::mousePressEvent(QMouseEvent* event) {
-  if (TPageInParts* parts = Parts(); parts && event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier))
-    parts->MousePressing(event->position().toPoint());
-  QTextBrowser::mousePressEvent(event);
-  if (TPageInParts* parts = Parts(); parts && event->button() == Qt::LeftButton) parts->MouseSelected(event->position().toPoint());
+  TPageInParts* parts = Parts();
+  if (!parts || event->button() != Qt::LeftButton) {
+    QTextBrowser::mousePressEvent(event);
+    return;
+  }
+  parts->Selection().Press(event->position().toPoint(), event->modifiers());
+  WithoutMouseSelection([this, event] { QTextBrowser::mousePressEvent(event); });
+  event->accept();
+}
+
+void TWebBrowser::mouseDoubleClickEvent(QMouseEvent* event) {
+  TPageInParts* parts = Parts();
+  if (!parts || event->button() != Qt::LeftButton) {
+    QTextBrowser::mouseDoubleClickEvent(event);
+    return;
+  }
+  parts->Selection().DoubleClick(event->position().toPoint());
+  WithoutMouseSelection([this, event] { QTextBrowser::mouseDoubleClickEvent(event); });
+  event->accept();
 }
 
 void TWebBrowser::mouseMoveEvent(QMouseEvent* event) {
-  QTextBrowser::mouseMoveEvent(event);
-  if (TPageInParts* parts = Parts(); parts && (event->buttons() & Qt::LeftButton)) parts->MouseSelected(event->position().toPoint());
+  TPageInParts* parts = Parts();
+  if (!parts || !(event->buttons() & Qt::LeftButton)) {
+    QTextBrowser::mouseMoveEvent(event);
+    return;
+  }
+  // (A drag of the selection may start here, and run the message loop until it ends.)
+  parts->Selection().Move(event->position().toPoint());
+  WithoutMouseSelection([this, event] { QTextBrowser::mouseMoveEvent(event); });
 }
 
 void TWebBrowser::mouseReleaseEvent(QMouseEvent* event) {
   TPageInParts* parts = Parts();
+  if (!parts || event->button() != Qt::LeftButton) {
+    QTextBrowser::mouseReleaseEvent(event);
+    return;
+  }
+  parts->Selection().Release(event->position().toPoint());
   const QPoint shown(horizontalScrollBar()->value(), verticalScrollBar()->value());
-  QTextBrowser::mouseReleaseEvent(event);
-  if (parts) parts->MouseReleased(shown);
+  WithoutMouseSelection([this, event] { QTextBrowser::mouseReleaseEvent(event); });
+  // (A link let go on navigates, and the page may be replaced.)
+  if (TPageInParts* still = Parts()) still->Released(shown);
 }
 
 void TWebBrowser::wheelEvent(QWheelEvent* event) {
   TPageInParts* parts = Parts();
-  if (!parts || !parts->WheelFromTheEnd([this, event] { QTextBrowser::wheelEvent(event); })) QTextBrowser::wheelEvent(event);
+  if (!parts || !parts->Layout().WheelFromTheEnd([this, event] { QTextBrowser::wheelEvent(event); }))
+    QTextBrowser::wheelEvent(event);
+}
+
+bool TWebBrowser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == verticalScrollBar() && event->type() == QEvent::Wheel)
+    if (TPageInParts* parts = Parts())
+      // The bar's own handling of the wheel, which QObject makes public.
+      if (parts->Layout().WheelFromTheEnd([watched, event] { static_cast<QObject*>(watched)->event(event); })) return true;
+  return QTextBrowser::eventFilter(watched, event);
 }
 
 void TWebBrowser::contextMenuEvent(QContextMenuEvent* event) {

@@ -16,7 +16,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/browser/htmldocument.h"
 
@@ -70,7 +69,9 @@ class TWebBrowser : public QTextBrowser {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend class THTMLDocument;
@@ -85,6 +86,8 @@ class TWebBrowser : public QTextBrowser {
   THTMLLinkCollection PageLinks();
   // The page in parts, while the document holds it so.
   TPageInParts* Parts() const;
+  // Runs Base, the view's own handling of a mouse event, with its selection by the mouse off.
+  void WithoutMouseSelection(const std::function<void()>& base);
   void LinkClicked(const QUrl& url);
   void CompleteNavigation(uint64_t navigation, const std::string& URL);
 

@@ -1,0 +1,148 @@
+#pragma once
+// What of a page in parts (see tableparts.h) the view's document holds, and how it is laid out.
+//
+// Its top is parsed first (about what fills the view, a few times over) and shown; the rest
+// follows in the view's idle time, in turns of a few milliseconds: each parses the next stretch
+// of the rest and adds it after what is parsed, and the layout goes on in parts (see
+// partedlayout.h). Its links are read once the page is parsed whole (in one parse: the view goes
+// to one of them next). A scroll step near the end of what is laid out parses and lays out only
+// the stretches it needs, and going to a place lays the page out down to it only; End, or the
+// thumb taken to the bottom, goes to the page's end once the turns have laid it out, and the steps
+// taken meanwhile (and a change of the view's height) count from there; a resize keeps the scroll
+// value, as the one table does, and lays the page out anew only down to what the view shows. The
+// scroll range is held to what is laid out, and the parts after a table's first get its columns.
+#include <QList>
+#include <QObject>
+#include <QTextLength>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/browser/pagemapping.h"
+
+class QResizeEvent;
+class QTextEdit;
+class QTextTable;
+
+namespace browser {
+
+class TPartedLayout;
+class TViewCursor;
+struct TSplitTables;
+
+class TPartsInView : public QObject {
+ public:
+  TPartsInView(QTextEdit& view, TPageMapping& mapping, TViewCursor& viewCursor);
+  ~TPartsInView() override;
+
+  // Runs Parse, which parses the document anew, keeping the reader's selection through it.
+  std::function<void(const std::function<void()>& parse)> KeepSelectionThrough;
+
+  // Parses the page (its top, when it goes on well past what fills the view) into the view's
+  // document. False when it has no long table or cannot be held in parts: then the document holds
+  // it as written, and this has nothing more to do.
+  bool Show();
+  // Whether the document holds the page in parts (a page found not to look as the one table in
+  // parts is laid out as written, and is held no longer).
+  bool Held() const { return split_ != nullptr; }
+  // Whether the whole page has been parsed and laid out.
+  bool LaidOut() const;
+  // How the document holds the page now.
+  TPartsInDocument Parts() const;
+
+  // Parses what is left of the page at once, the view's place and the selection kept.
+  void ParseRest();
+  // Lays the page out down to the page position and a view's height below it, the rest of the
+  // page parsed first when the place lies in it; gives the document position to scroll to. Drops
+  // an end asked for.
+  int LayOutToPlace(int pagePosition);
+  // A scroll bar action: one near the end of what is laid out lays out more first; one to the end
+  // goes there once the rest has followed, and steps meanwhile count from there.
+  void FollowScrollAction(int action);
+  // A wheel turned (over the page or its scroll bar) while an end is asked for: Base, the wheel's
+  // own handling, counts from the end. False when no end is asked for (then the wheel is handled as
+  // usual).
+  bool WheelFromTheEnd(const std::function<void()>& base);
+  // Holds the vertical scroll bar's range to what is laid out, and the horizontal one's to the
+  // width the page has at the view's width, while the page is not laid out.
+  void HoldRange();
+  // The view's resize, with Base the view's own handling.
+  void Resize(QResizeEvent* event, const std::function<void(QResizeEvent*)>& base);
+  // How far above the area to paint a paint of the page begins (pixels; see TPageInParts::Paint).
+  int SeamReach() const;
+  // The view painted the page.
+  void Painted();
+
+ private:
+  // The place the view shows: the page position at its top and how far that position's line
+  // begins below the view's top (a position of -1: the page's top).
+  struct TPlace {
+    int position = -1;
+    int offset = 0;
+  };
+
+  // Replaces the document's text with the HTML, in one edit block with what the view adds to it.
+  // Split is how the HTML was split (it may end early, after a part); the parts get their table's
+  // columns. False when that cannot be (then the page is parsed as written).
+  bool SetDocumentText(const QString& html, const TSplitTables& split);
+  // Parses the page in parts (only its top when Whole is false); false when it could not be held
+  // in parts.
+  bool ParseParts(bool whole);
+  // Parses the page as written, its tables in one piece, in place of the parts: nothing of them
+  // is kept. Returns false.
+  bool ParseAsOneTable();
+  void ParseKeepingSelection(const std::function<void()>& parse);
+  // How many characters of HTML the top parsed first holds at least.
+  qsizetype TopChars() const;
+  // The first part of the first table in parts, laid out now, also while the top holds it alone.
+  QTextTable* LayOutFirstPart();
+  // The columns for the parts after the first: the first part's where it is wider than the view
+  // asks (else none).
+  QList<QTextLength> LaterColumns();
+  // Gives the parts after the first the first part's columns where it is wider than the view
+  // (else the whole table's) when that changed, in place: the text, and so the selection, stays.
+  void MatchLaterColumns();
+  // Gives the parts after the first those columns (none: the whole table's); whether it could.
+  bool GiveLaterColumns(const QList<QTextLength>& later);
+  // Parses the next stretch of the rest (about Chars of its HTML, at least one part) and adds it
+  // to the end of the document. False when the rest could not be added so: then the whole page
+  // has been parsed anew, the view's place kept.
+  bool AppendRest(qsizetype chars);
+  void QueueRest();
+  void ContinueRest();
+  // Parses the whole page again, in parts, the view's place and the selection kept.
+  void ReparseWhole();
+  // Follows the document's parts with the background layout; GrownAt, when given, is where the
+  // page grew at its end since it was last followed.
+  void FollowParts(const std::vector<int>& parts, int grownAt = -1);
+  // Lays the page out down to Y (document coordinates), parsing as many stretches as that takes.
+  void LayOutDownTo(int y);
+  // The page parsed and laid out to its end, the scroll bar's range set to it.
+  void LayOutToEnd();
+  // Goes to the page's end (and the steps taken since) once its parts are laid out, when that was
+  // asked for and not given up for another place since.
+  void FollowEnd();
+  // A step of Step pixels taken while an end is asked for.
+  void StepFromTheEnd(int step);
+  // The parts' columns differ from the one table's: the page is laid out as written.
+  void LayOutWhole();
+  TPlace ShownPlace();
+  void ShowPlace(const TPlace& place);
+
+  QTextEdit& view_;
+  TPageMapping& mapping_;
+  TViewCursor& viewCursor_;
+  std::unique_ptr<TSplitTables> split_;  // the page in parts, while it is held so
+  bool restLeft_ = false;      // only the top, or a stretch of the page from it, is parsed
+  bool restApart_ = false;     // the rest can be parsed apart from the top
+  size_t restCut_ = 0;         // the cut of split_ where what is not parsed begins
+  qsizetype restChars_ = 0;    // how much of the rest the next turn parses
+  bool restQueued_ = false;    // a turn for the rest is asked for
+  QList<QTextLength> later_;   // the columns the parts after the first were given
+  std::unique_ptr<TPartedLayout> parted_;  // while the document holds parts
+  bool keepingRange_ = false;
+  bool endWanted_ = false;  // the view goes to the page's end once it is laid out...
+  int endStep_ = 0;         // ...and this far from it (the steps taken meanwhile; never below)
+};
+
+}  // namespace browser
