@@ -3,11 +3,14 @@
 // in the same process: the view must not show the parts in anything it does.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -15,6 +18,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextTable>
+#include <QWheelEvent>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -128,12 +133,30 @@ enum class TGesture {
   DragAgain,   // a drag across the join of verses 3 and 4 first, then a drag as above
   ShiftClick,  // a click at one end, then a click with Shift at the other
   ScrollDrag,  // press, then move below the view: the view scrolls by itself; release once it has
+  // A double-click (a word) or a triple-click (a line) at one end, the button held and moved to
+  // the other end, or let go and then a click with Shift there: the selection grows by words or
+  // lines.
+  DoubleClickDrag,
+  DoubleClickShiftClick,
+  TripleClickDrag,
+  TripleClickShiftClick,
+  // Ctrl+A, then a press at one end on the selected page, the button held: a drag of the
+  // selection may follow, the selection stays meanwhile.
+  SelectAllThenPress,
+  // Ctrl+A, then a press at one end on the selected page, a move shorter than a drag and a
+  // release (a click: the caret comes there), then a click with Shift at the other end.
+  SelectAllThenClickAndShiftClick,
+  SelectAllThenShiftClick,  // Ctrl+A, then a click with Shift at one end
+  ClickGoShiftClick,        // a click at one end, the view taken to Verse, then a click with Shift at the other
 };
 
 struct TMouseSelection {
   const char* name;
   TGesture gesture;
   TSpot from, to;  // To is not used by a drag below the view
+  // The verse the view is taken to first, as the program goes to a verse (0: none); for
+  // ClickGoShiftClick, between its clicks.
+  int verse = 0;
 };
 
 void PrintTo(const TMouseSelection& selection, std::ostream* os) { *os << selection.name; }
@@ -160,7 +183,103 @@ const TMouseSelection kMouseSelections[] = {
      TGesture::DragAgain,
      {[] { return std::string("In the Name of Allah"); }, 3},
      {[] { return English(5); }, 20}},
+    // Words and lines: the selection grows by them on the one table, across the joins as within a
+    // part.
+    {"DoubleClickInVerse3DraggedIntoVerse5",
+     TGesture::DoubleClickDrag,
+     {[] { return English(3); }, 10},
+     {[] { return English(5); }, 20}},
+    {"DoubleClickInVerse5DraggedUpIntoVerse3",
+     TGesture::DoubleClickDrag,
+     {[] { return English(5); }, 20},
+     {[] { return English(3); }, 10}},
+    {"DoubleClickInVerse3ThenShiftClickInVerse5",
+     TGesture::DoubleClickShiftClick,
+     {[] { return English(3); }, 10},
+     {[] { return English(5); }, 20}},
+    {"DoubleClickInArabicVerse3DraggedIntoVerse5",
+     TGesture::DoubleClickDrag,
+     {[] { return Arabic(3); }, 6},
+     {[] { return Arabic(5); }, 6}},
+    {"TripleClickInVerse3DraggedIntoVerse5",
+     TGesture::TripleClickDrag,
+     {[] { return English(3); }, 10},
+     {[] { return English(5); }, 20}},
+    {"TripleClickInVerse5DraggedUpIntoVerse3",
+     TGesture::TripleClickDrag,
+     {[] { return English(5); }, 20},
+     {[] { return English(3); }, 10}},
+    {"TripleClickInArabicVerse3DraggedIntoVerse5",
+     TGesture::TripleClickDrag,
+     {[] { return Arabic(3); }, 6},
+     {[] { return Arabic(5); }, 6}},
+    {"TripleClickInVerse3ThenShiftClickInVerse5",
+     TGesture::TripleClickShiftClick,
+     {[] { return English(3); }, 10},
+     {[] { return English(5); }, 20}},
+    // The whole page selected with the keys, then the mouse on it.
+    {"PressOnThePageSelectedWhole", TGesture::SelectAllThenPress, {[] { return English(3); }, 10}, {}},
+    {"ClickOnThePageSelectedWholeThenShiftClick",
+     TGesture::SelectAllThenClickAndShiftClick,
+     {[] { return English(3); }, 10},
+     {[] { return English(5); }, 20}},
+    {"ShiftClickOnThePageSelectedWholeAtItsTop",
+     TGesture::SelectAllThenShiftClick,
+     {[] { return English(5); }, 20},
+     {}},
+    {"ShiftClickOnThePageSelectedWholeAtVerse40",
+     TGesture::SelectAllThenShiftClick,
+     {[] { return English(43); }, 20},
+     {},
+     40},
+    {"ShiftClickOnThePageSelectedWholeAtVerse150",
+     TGesture::SelectAllThenShiftClick,
+     {[] { return English(152); }, 20},
+     {},
+     150},
+    {"ShiftClickOnThePageSelectedWholeAtVerse283",
+     TGesture::SelectAllThenShiftClick,
+     {[] { return English(284); }, 20},
+     {},
+     283},
+    // A verse gone to between a click and a click with Shift: the selection runs from the first.
+    {"ClickThenGoToVerse100ThenShiftClick",
+     TGesture::ClickGoShiftClick,
+     {[] { return English(2); }, 10},
+     {[] { return English(101); }, 20},
+     100},
+    {"ClickThenGoToVerse250ThenShiftClick",
+     TGesture::ClickGoShiftClick,
+     {[] { return English(5); }, 10},
+     {[] { return English(251); }, 20},
+     250},
 };
+
+// Takes the view to the verse of chapter 2, as the program goes to one (its link brought to the
+// view's top).
+void GoToVerse(TWebBrowser& view, int verse) { view.Document()->Links().Item(verse - 1).ScrollIntoView(true); }
+
+// A double-click as Qt delivers it: press, release, double-click, the button still held.
+void DoubleClickHeld(TWebBrowser& view, QPoint at) {
+  SendMouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+  SendMouse(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+  SendMouse(view, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+}
+
+// A triple-click: a press at the same place soon after a double-click, the button still held.
+void TripleClickHeld(TWebBrowser& view, QPoint at) {
+  DoubleClickHeld(view, at);
+  SendMouse(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+  SendMouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+}
+
+// The spot's point in the view, which must show it.
+QPoint ShownPoint(TWebBrowser& view, const TSpot& spot, bool& shown) {
+  const QPoint at = PointAt(view, spot);
+  shown = view.viewport()->rect().contains(at);
+  EXPECT_TRUE(shown) << at.x() << "," << at.y();
+  return at;
+}
 
 // Makes the selection in the view, as the mouse does.
 void Select(TWebBrowser& view, const TMouseSelection& selection) {
@@ -169,9 +288,68 @@ void Select(TWebBrowser& view, const TMouseSelection& selection) {
     Select(view, {selection.name, TGesture::Drag, selection.from, selection.to});
     return;
   }
+  if (selection.verse > 0 && selection.gesture != TGesture::ClickGoShiftClick) GoToVerse(view, selection.verse);
   const QPoint from = PointAt(view, selection.from);
   ASSERT_TRUE(view.viewport()->rect().contains(from)) << from.x() << "," << from.y();
+  bool shown = true;
   switch (selection.gesture) {
+    case TGesture::DoubleClickDrag:
+    case TGesture::TripleClickDrag: {
+      const QPoint to = ShownPoint(view, selection.to, shown);
+      if (!shown) return;
+      if (selection.gesture == TGesture::DoubleClickDrag)
+        DoubleClickHeld(view, from);
+      else
+        TripleClickHeld(view, from);
+      SendMouse(view, QEvent::MouseMove, to, Qt::LeftButton);
+      SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+      break;
+    }
+    case TGesture::DoubleClickShiftClick:
+    case TGesture::TripleClickShiftClick: {
+      const QPoint to = ShownPoint(view, selection.to, shown);
+      if (!shown) return;
+      if (selection.gesture == TGesture::DoubleClickShiftClick)
+        DoubleClickHeld(view, from);
+      else
+        TripleClickHeld(view, from);
+      SendMouse(view, QEvent::MouseButtonRelease, from, Qt::NoButton);
+      SendMouse(view, QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::ShiftModifier);
+      SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::ShiftModifier);
+      break;
+    }
+    case TGesture::SelectAllThenPress:
+      PressKey(view, Qt::Key_A, Qt::ControlModifier);
+      SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+      break;
+    case TGesture::SelectAllThenClickAndShiftClick: {
+      const QPoint to = ShownPoint(view, selection.to, shown);
+      if (!shown) return;
+      PressKey(view, Qt::Key_A, Qt::ControlModifier);
+      // Moved less than a drag starts from.
+      const QPoint near = from + QPoint(QApplication::startDragDistance() / 2, 0);
+      SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+      SendMouse(view, QEvent::MouseMove, near, Qt::LeftButton);
+      SendMouse(view, QEvent::MouseButtonRelease, near, Qt::NoButton);
+      SendMouse(view, QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::ShiftModifier);
+      SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::ShiftModifier);
+      break;
+    }
+    case TGesture::SelectAllThenShiftClick:
+      PressKey(view, Qt::Key_A, Qt::ControlModifier);
+      SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::ShiftModifier);
+      SendMouse(view, QEvent::MouseButtonRelease, from, Qt::NoButton, Qt::ShiftModifier);
+      break;
+    case TGesture::ClickGoShiftClick: {
+      SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+      SendMouse(view, QEvent::MouseButtonRelease, from, Qt::NoButton);
+      GoToVerse(view, selection.verse);
+      const QPoint to = ShownPoint(view, selection.to, shown);
+      if (!shown) return;
+      SendMouse(view, QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::ShiftModifier);
+      SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::ShiftModifier);
+      break;
+    }
     case TGesture::DragAgain:
     case TGesture::Drag:
     case TGesture::ShiftClick: {
