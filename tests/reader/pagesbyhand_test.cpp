@@ -474,21 +474,31 @@ void GoToTheEnd(TWebBrowser& view, TToTheEnd way) {
 struct TEndThenResize {
   const char* name;
   int chapter;
-  int from, to;  // the view's widths
+  QSize from, to;  // the view's sizes
   TToTheEnd way;
 };
 
 void PrintTo(const TEndThenResize& resize, std::ostream* os) { *os << resize.name; }
 
 const TEndThenResize kEndThenResizes[] = {
-    {"Chapter2From700To420ByEnd", 2, 700, 420, TToTheEnd::EndKey},
-    {"Chapter2From700To420ByThumb", 2, 700, 420, TToTheEnd::ThumbToTheBottom},
-    {"Chapter3From700To420ByEnd", 3, 700, 420, TToTheEnd::EndKey},
-    {"Chapter3From700To420ByThumb", 3, 700, 420, TToTheEnd::ThumbToTheBottom},
-    {"Chapter26From700To420ByEnd", 26, 700, 420, TToTheEnd::EndKey},
-    {"Chapter26From700To420ByThumb", 26, 700, 420, TToTheEnd::ThumbToTheBottom},
-    {"Chapter2From1000To700ByEnd", 2, 1000, 700, TToTheEnd::EndKey},
-    {"Chapter2From1000To700ByThumb", 2, 1000, 700, TToTheEnd::ThumbToTheBottom},
+    {"Chapter2From700To420ByEnd", 2, {700, 480}, {420, 480}, TToTheEnd::EndKey},
+    {"Chapter2From700To420ByThumb", 2, {700, 480}, {420, 480}, TToTheEnd::ThumbToTheBottom},
+    {"Chapter3From700To420ByEnd", 3, {700, 480}, {420, 480}, TToTheEnd::EndKey},
+    {"Chapter3From700To420ByThumb", 3, {700, 480}, {420, 480}, TToTheEnd::ThumbToTheBottom},
+    {"Chapter26From700To420ByEnd", 26, {700, 480}, {420, 480}, TToTheEnd::EndKey},
+    {"Chapter26From700To420ByThumb", 26, {700, 480}, {420, 480}, TToTheEnd::ThumbToTheBottom},
+    {"Chapter2From1000To700ByEnd", 2, {1000, 480}, {700, 480}, TToTheEnd::EndKey},
+    {"Chapter2From1000To700ByThumb", 2, {1000, 480}, {700, 480}, TToTheEnd::ThumbToTheBottom},
+    // The height alone changed: the one table keeps its value, which is no longer its end.
+    {"Chapter2From480To300HighByEnd", 2, {700, 480}, {700, 300}, TToTheEnd::EndKey},
+    {"Chapter2From480To300HighByThumb", 2, {700, 480}, {700, 300}, TToTheEnd::ThumbToTheBottom},
+    {"Chapter2From480To470HighByEnd", 2, {700, 480}, {700, 470}, TToTheEnd::EndKey},
+    {"Chapter2From420x700To420x480ByEnd", 2, {420, 700}, {420, 480}, TToTheEnd::EndKey},
+    {"Chapter2From420x700To420x480ByThumb", 2, {420, 700}, {420, 480}, TToTheEnd::ThumbToTheBottom},
+    {"Chapter9From480To300HighByEnd", 9, {700, 480}, {700, 300}, TToTheEnd::EndKey},
+    {"Chapter9From480To300HighByThumb", 9, {700, 480}, {700, 300}, TToTheEnd::ThumbToTheBottom},
+    {"Chapter26From480To300HighByEnd", 26, {700, 480}, {700, 300}, TToTheEnd::EndKey},
+    {"Chapter26From480To300HighByThumb", 26, {700, 480}, {700, 300}, TToTheEnd::ThumbToTheBottom},
 };
 
 }  // namespace
@@ -498,15 +508,15 @@ class EndThenResizeTest : public PagesByHandTest, public ::testing::WithParamInt
 TEST_P(EndThenResizeTest, KeepsTheScrollValueTheOneTableKeeps) {
   const TEndThenResize& resize = GetParam();
   const std::string page = ChapterPage(resize.chapter);
-  const auto one = Shown(page, {resize.from, 480}, false);
+  const auto one = Shown(page, resize.from, false);
   FinalRange(*one);
-  const auto parts = Shown(page, {resize.from, 480}, true);
+  const auto parts = Shown(page, resize.from, true);
   ASSERT_FALSE(parts->PageLaidOut());
   GoToTheEnd(*parts, resize.way);
-  parts->resize(resize.to, 480);
+  parts->resize(resize.to);
   GoToTheEnd(*one, resize.way);
   ASSERT_GT(Value(*one), 0) << "the one table did not go to its end";
-  one->resize(resize.to, 480);
+  one->resize(resize.to);
   const int range = FinalRange(*one);
   ASSERT_TRUE(SettlesWithRange(*parts, range));
   EXPECT_EQ(Value(*parts), Value(*one));
