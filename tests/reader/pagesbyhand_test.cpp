@@ -613,10 +613,15 @@ namespace {
 // A page laid out in parts in a narrow view, widened, and at once copied whole with the keys and
 // paged down: the copy is the one table's, and Page Down goes as far.
 
+// How the keys reach the view: each handled as it is pressed, or queued and handled in one turn of
+// the event loop (keys typed faster than the view handles them).
+enum class TKeys { Sent, QueuedPageDowns, AllQueued };
+
 struct TWidening {
   const char* name;
   int chapter;
   int from, to;  // the view's widths
+  TKeys keys = TKeys::Sent;
 };
 
 void PrintTo(const TWidening& widening, std::ostream* os) { *os << widening.name; }
@@ -624,6 +629,9 @@ void PrintTo(const TWidening& widening, std::ostream* os) { *os << widening.name
 const TWidening kWidenings[] = {
     {"Chapter36From434To1117", 36, 434, 1117},
     {"Chapter2From434To1117", 2, 434, 1117},
+    {"Chapter36From434To1117PageDownsInOneTurn", 36, 434, 1117, TKeys::QueuedPageDowns},
+    {"Chapter36From434To1117AllKeysInOneTurn", 36, 434, 1117, TKeys::AllQueued},
+    {"Chapter2From434To1117AllKeysInOneTurn", 2, 434, 1117, TKeys::AllQueued},
 };
 
 // Presses the key sequence's first key with its modifiers, as the keyboard sends it.
@@ -632,14 +640,35 @@ void PressKeys(TWebBrowser& view, QKeySequence::StandardKey keys) {
   PressKey(view, combination.key(), combination.keyboardModifiers());
 }
 
+// A key press queued for the view, as the window system delivers it.
+void QueueKey(TWebBrowser& view, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QCoreApplication::postEvent(&view, new QKeyEvent(QEvent::KeyPress, key, modifiers));
+}
+
+void QueueKeys(TWebBrowser& view, QKeySequence::StandardKey keys) {
+  const QKeyCombination combination = QKeySequence(keys)[0];
+  QueueKey(view, combination.key(), combination.keyboardModifiers());
+}
+
 // Select all and copy with the keys, then Page Down eight times; gives what the copy took.
-QString CopyAllAndPageDown(TWebBrowser& view) {
+QString CopyAllAndPageDown(TWebBrowser& view, TKeys keys) {
   QGuiApplication::clipboard()->clear();
-  PressKeys(view, QKeySequence::SelectAll);
-  PressKeys(view, QKeySequence::Copy);
-  const QString copied = QGuiApplication::clipboard()->text();
-  for (int press = 0; press < 8; ++press) PressKey(view, Qt::Key_PageDown);
-  return copied;
+  if (keys == TKeys::AllQueued) {
+    QueueKeys(view, QKeySequence::SelectAll);
+    QueueKeys(view, QKeySequence::Copy);
+  } else {
+    PressKeys(view, QKeySequence::SelectAll);
+    PressKeys(view, QKeySequence::Copy);
+  }
+  for (int press = 0; press < 8; ++press) {
+    if (keys == TKeys::Sent)
+      PressKey(view, Qt::Key_PageDown);
+    else
+      QueueKey(view, Qt::Key_PageDown);
+  }
+  // One turn of the event loop delivers the keys queued, after what the view queued before them.
+  if (keys != TKeys::Sent) QCoreApplication::processEvents();
+  return QGuiApplication::clipboard()->text();
 }
 
 }  // namespace
@@ -654,12 +683,12 @@ TEST_P(CopyAfterWideningTest, CopiesThePageAndPagesDownAsTheOneTable) {
   ASSERT_TRUE(SettlesWithRange(*parts, FinalRange(*one)));
   one->resize(widening.to, 480);
   const int range = FinalRange(*one);
-  const QString copied = CopyAllAndPageDown(*one);
+  const QString copied = CopyAllAndPageDown(*one, widening.keys);
   ASSERT_GT(copied.size(), 1000) << "the one table copied too little";
   ASSERT_GT(Value(*one), 0) << "the one table did not move";
   // At once after the resize, before the page in parts is laid out anew.
   parts->resize(widening.to, 480);
-  const QString copiedFromParts = CopyAllAndPageDown(*parts);
+  const QString copiedFromParts = CopyAllAndPageDown(*parts, widening.keys);
   EXPECT_TRUE(SameText(copiedFromParts, copied));
   EXPECT_TRUE(SettlesWithRange(*parts, range));
   EXPECT_EQ(Value(*parts), Value(*one));
