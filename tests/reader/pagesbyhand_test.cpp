@@ -742,3 +742,57 @@ TEST_P(ShortPageAtItsEndResizedTest, ShowsWhatTheOneTableShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Resizes, ShortPageAtItsEndResizedTest, ::testing::ValuesIn(kShortPageResizes), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// End pressed as soon as the page is written, then the wheel turned up over the vertical scroll
+// bar (not over the page) before the rest has followed: the steps count from the page's end, as
+// on the one table.
+
+struct TEndThenWheel {
+  const char* name;
+  int chapter;
+  int notches;  // up, one event each
+};
+
+void PrintTo(const TEndThenWheel& wheel, std::ostream* os) { *os << wheel.name; }
+
+const TEndThenWheel kEndThenWheels[] = {
+    {"Chapter2OneNotch", 2, 1},
+    {"Chapter2ThreeNotches", 2, 3},
+    {"Chapter26ThreeNotches", 26, 3},
+};
+
+// A notch of the wheel turned up, the pointer over the vertical scroll bar.
+void WheelUpOverTheBar(TWebBrowser& view) {
+  QScrollBar& bar = *view.verticalScrollBar();
+  const QPointF at(bar.width() / 2.0, bar.height() / 2.0);
+  QWheelEvent wheel(at, bar.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&bar, &wheel);
+}
+
+}  // namespace
+
+class EndThenWheelOverTheBarTest : public PagesByHandTest, public ::testing::WithParamInterface<TEndThenWheel> {};
+
+TEST_P(EndThenWheelOverTheBarTest, StepsUpFromTheEndAsTheOneTable) {
+  const TEndThenWheel& wheel = GetParam();
+  const std::string page = ChapterPage(wheel.chapter);
+  const auto one = Shown(page, {700, 480}, false);
+  const int range = FinalRange(*one);
+  const auto parts = Shown(page, {700, 480}, true);
+  ASSERT_FALSE(parts->PageLaidOut());
+  PressKey(*parts, Qt::Key_End);
+  for (int notch = 0; notch < wheel.notches; ++notch) WheelUpOverTheBar(*parts);
+  PressKey(*one, Qt::Key_End);
+  ASSERT_EQ(Value(*one), range) << "the one table did not go to its end";
+  for (int notch = 0; notch < wheel.notches; ++notch) WheelUpOverTheBar(*one);
+  ASSERT_LT(Value(*one), range) << "the wheel did not move the one table";
+  ASSERT_TRUE(SettlesWithRange(*parts, range));
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheels, EndThenWheelOverTheBarTest, ::testing::ValuesIn(kEndThenWheels), TCaseName());
