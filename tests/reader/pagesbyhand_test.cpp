@@ -796,3 +796,62 @@ TEST_P(EndThenWheelOverTheBarTest, StepsUpFromTheEndAsTheOneTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wheels, EndThenWheelOverTheBarTest, ::testing::ValuesIn(kEndThenWheels), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// A verse gone to as soon as the page is written, then the whole page selected with the keys a
+// few turns of the event loop later, and copied once it is laid out: the copy is the whole page.
+
+struct TGoThenSelectAll {
+  const char* name;
+  int verse;  // of chapter 2
+  int turns;  // between going to the verse and Ctrl+A
+};
+
+void PrintTo(const TGoThenSelectAll& go, std::ostream* os) { *os << go.name; }
+
+const TGoThenSelectAll kGoThenSelectAlls[] = {
+    {"Verse115AtOnce", 115, 0},
+    {"Verse115AfterOneTurn", 115, 1},
+    {"Verse115AfterTwoTurns", 115, 2},
+    {"Verse115AfterFiveTurns", 115, 5},
+    {"Verse250AfterOneTurn", 250, 1},
+};
+
+void GoThenSelectAll(TWebBrowser& view, const TGoThenSelectAll& go) {
+  GoToVerse(view, go.verse);
+  for (int turn = 0; turn < go.turns; ++turn) QCoreApplication::processEvents();
+  PressKeys(view, QKeySequence::SelectAll);
+}
+
+// What Ctrl+C puts on the clipboard (nothing left from an earlier copy).
+QString CopiedWithTheKeys(TWebBrowser& view) {
+  QGuiApplication::clipboard()->clear();
+  PressKeys(view, QKeySequence::Copy);
+  return QGuiApplication::clipboard()->text();
+}
+
+}  // namespace
+
+class GoThenSelectAllTest : public PagesByHandTest, public ::testing::WithParamInterface<TGoThenSelectAll> {};
+
+TEST_P(GoThenSelectAllTest, CopiesTheWholePageAsTheOneTable) {
+  const TGoThenSelectAll& go = GetParam();
+  const std::string page = ChapterPage(2);
+  const auto one = Shown(page, {420, 480}, false);
+  const auto parts = Shown(page, {420, 480}, true);
+  ASSERT_FALSE(parts->PageLaidOut());
+  GoThenSelectAll(*parts, go);
+  GoThenSelectAll(*one, go);
+  const int range = FinalRange(*one);
+  ASSERT_GT(Value(*one), 0) << "the one table did not go to the verse";
+  const QString copied = CopiedWithTheKeys(*one);
+  ASSERT_GT(copied.size(), 100000) << "the one table did not copy the whole page";
+  ASSERT_TRUE(SettlesWithRange(*parts, range));
+  EXPECT_TRUE(SameText(CopiedWithTheKeys(*parts), copied));
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Verses, GoThenSelectAllTest, ::testing::ValuesIn(kGoThenSelectAlls), TCaseName());
