@@ -855,3 +855,72 @@ TEST_P(GoThenSelectAllTest, CopiesTheWholePageAsTheOneTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Verses, GoThenSelectAllTest, ::testing::ValuesIn(kGoThenSelectAlls), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// A drag let go past the view's top or bottom at once, before the view has scrolled on its own:
+// the view brings the selection's end into sight as the one table does, to the same scroll value.
+
+struct TDragPastTheEdge {
+  const char* name;
+  int margin;     // around the document
+  int pageDowns;  // pressed first
+  int verse;      // of chapter 2, gone to first (0: none)
+  int past;       // pixels below the view's bottom where the drag ends; above its top when negative
+};
+
+void PrintTo(const TDragPastTheEdge& drag, std::ostream* os) { *os << drag.name; }
+
+constexpr int kQtMargin = pageviews::kQtDocumentMargin;
+constexpr int kMainWindowMargin = 2;
+
+const TDragPastTheEdge kDragsPastTheEdge[] = {
+    {"FromTheTopTo40Below", kQtMargin, 0, 0, 40},
+    {"FromTheTopTo200Below", kQtMargin, 0, 0, 200},
+    {"AfterTwoPageDownsTo40Above", kQtMargin, 2, 0, -40},
+    {"AtVerse114To40Below", kQtMargin, 0, 114, 40},
+    {"MainWindowMarginFromTheTopTo40Below", kMainWindowMargin, 0, 0, 40},
+    {"MainWindowMarginAfterFourPageDownsTo40Above", kMainWindowMargin, 4, 0, -40},
+};
+
+// Where the view stands when the drag begins.
+void ScrollBeforeTheDrag(TWebBrowser& view, const TDragPastTheEdge& drag) {
+  for (int press = 0; press < drag.pageDowns; ++press) PressKey(view, Qt::Key_PageDown);
+  if (drag.verse > 0) GoToVerse(view, drag.verse);
+}
+
+// Press in the view, one move past its edge and the release there, with no turn of the event
+// loop between them (the view's scroll timer never fires).
+void DragPastTheEdge(TWebBrowser& view, const TDragPastTheEdge& drag) {
+  const int middle = view.viewport()->width() / 2;
+  const QPoint from(middle, view.viewport()->height() / 3);
+  const QPoint to(middle, drag.past > 0 ? view.viewport()->height() + drag.past : drag.past);
+  SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+  SendMouse(view, QEvent::MouseMove, to, Qt::LeftButton);
+  SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+}  // namespace
+
+class DragPastTheEdgeTest : public PagesByHandTest, public ::testing::WithParamInterface<TDragPastTheEdge> {};
+
+TEST_P(DragPastTheEdgeTest, ScrollsAndSelectsAsTheOneTable) {
+  const TDragPastTheEdge& drag = GetParam();
+  const std::string page = ChapterPage(2);
+  const auto one = ViewOf(page, 700, false, TFrame::None, 480, drag.margin);
+  const auto parts = ViewOf(page, 700, true, TFrame::None, 480, drag.margin);
+  ASSERT_TRUE(SettlesWithRange(*parts, FinalRange(*one)));
+  ScrollBeforeTheDrag(*one, drag);
+  ScrollBeforeTheDrag(*parts, drag);
+  ASSERT_EQ(Value(*parts), Value(*one)) << "the views stand apart before the drag";
+  DragPastTheEdge(*one, drag);
+  DragPastTheEdge(*parts, drag);
+  const QString copied = CopyOfSelection(*one);
+  ASSERT_FALSE(copied.isEmpty()) << "the one table selected nothing";
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_TRUE(SameText(CopyOfSelection(*parts), copied));
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, DragPastTheEdgeTest, ::testing::ValuesIn(kDragsPastTheEdge), TCaseName());
