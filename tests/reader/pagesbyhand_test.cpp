@@ -924,3 +924,67 @@ TEST_P(DragPastTheEdgeTest, ScrollsAndSelectsAsTheOneTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, DragPastTheEdgeTest, ::testing::ValuesIn(kDragsPastTheEdge), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// At the page's end, a drag from the last verse into the blank below the page's table: the
+// selection, copied and painted, is the one table's.
+
+struct TDragBelowTheTable {
+  const char* name;
+  int chapter;
+  QSize size;
+  int verse;  // the verse the drag begins in
+};
+
+void PrintTo(const TDragBelowTheTable& drag, std::ostream* os) { *os << drag.name; }
+
+const TDragBelowTheTable kDragsBelowTheTable[] = {
+    {"Chapter36FromItsLastVerse", 36, {552, 700}, 83},
+    {"Chapter36FromTheVerseBeforeItsLast", 36, {552, 700}, 82},
+    {"Chapter2FromItsLastVerse", 2, {700, 480}, 286},
+};
+
+// How far below the view's top the page's last table ends.
+int TableBottom(TWebBrowser& view) {
+  QTextFrame* table = nullptr;
+  for (QTextFrame* frame : view.document()->rootFrame()->childFrames())
+    if (qobject_cast<QTextTable*>(frame)) table = frame;
+  if (!table) return -1;
+  return qRound(view.document()->documentLayout()->frameBoundingRect(table).bottom()) - Value(view);
+}
+
+}  // namespace
+
+class DragBelowTheTableTest : public PagesByHandTest, public ::testing::WithParamInterface<TDragBelowTheTable> {};
+
+TEST_P(DragBelowTheTableTest, SelectsAndPaintsWhatTheOneTableDoes) {
+  const TDragBelowTheTable& drag = GetParam();
+  const std::string page = ChapterPage(drag.chapter);
+  const auto one = Shown(page, drag.size, false);
+  const auto parts = Shown(page, drag.size, true);
+  ASSERT_TRUE(SettlesWithRange(*parts, FinalRange(*one)));
+  for (TWebBrowser* view : {one.get(), parts.get()}) view->verticalScrollBar()->setValue(Range(*view));
+  ASSERT_EQ(Value(*parts), Value(*one));
+  // The view's last row of pixels, below the table (the page's margin).
+  const QPoint below(one->viewport()->width() / 2, one->viewport()->height() - 1);
+  const int bottom = TableBottom(*one);
+  ASSERT_GE(bottom, 0);
+  ASSERT_LE(bottom, below.y()) << "the table goes on below the view";
+  const TSpot from{[&] { return testsupport::DataVerse("english.txt", drag.chapter, drag.verse); }, 10};
+  for (TWebBrowser* view : {one.get(), parts.get()}) {
+    const QPoint at = PointAt(*view, from);
+    ASSERT_TRUE(view->viewport()->rect().contains(at)) << at.x() << "," << at.y();
+    SendMouse(*view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    SendMouse(*view, QEvent::MouseMove, below, Qt::LeftButton);
+    SendMouse(*view, QEvent::MouseButtonRelease, below, Qt::NoButton);
+  }
+  const QString copied = CopyOfSelection(*one);
+  ASSERT_FALSE(copied.isEmpty()) << "the one table selected nothing";
+  EXPECT_TRUE(SameText(CopyOfSelection(*parts), copied));
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, DragBelowTheTableTest, ::testing::ValuesIn(kDragsBelowTheTable), TCaseName());
