@@ -988,3 +988,59 @@ TEST_P(DragBelowTheTableTest, SelectsAndPaintsWhatTheOneTableDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, DragBelowTheTableTest, ::testing::ValuesIn(kDragsBelowTheTable), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// A click on the first screen as soon as the page is written, a verse of the same page gone to,
+// then a click with Shift there: the selection runs from the first click, as on the one table.
+
+struct TClickGoShiftClick {
+  const char* name;
+  int verse;  // of chapter 2, gone to between the clicks
+  TSpot from;
+};
+
+void PrintTo(const TClickGoShiftClick& clicks, std::ostream* os) { *os << clicks.name; }
+
+const TClickGoShiftClick kClickGoShiftClicks[] = {
+    {"FromVerse1ToVerse100", 100, {[] { return English(1); }, 10}},
+    {"FromVerse2ToVerse250", 250, {[] { return English(2); }, 10}},
+    {"FromTheHeaderToVerse40", 40, {[] { return std::string("In the Name of Allah"); }, 3}},
+};
+
+void ClickGoShiftClick(TWebBrowser& view, const TClickGoShiftClick& clicks) {
+  const QPoint from = PointAt(view, clicks.from);
+  ASSERT_TRUE(view.viewport()->rect().contains(from)) << from.x() << "," << from.y();
+  SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+  SendMouse(view, QEvent::MouseButtonRelease, from, Qt::NoButton);
+  GoToVerse(view, clicks.verse);
+  const QPoint to = PointAt(view, {[&] { return English(clicks.verse); }, 20});
+  ASSERT_TRUE(view.viewport()->rect().contains(to)) << to.x() << "," << to.y();
+  SendMouse(view, QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::ShiftModifier);
+  SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::ShiftModifier);
+}
+
+}  // namespace
+
+class ClickGoShiftClickTest : public PagesByHandTest, public ::testing::WithParamInterface<TClickGoShiftClick> {};
+
+TEST_P(ClickGoShiftClickTest, SelectsFromTheClickAsTheOneTable) {
+  const std::string page = ChapterPage(2);
+  const auto one = Shown(page, {700, 480}, false);
+  const int range = FinalRange(*one);
+  const auto parts = Shown(page, {700, 480}, true);
+  ASSERT_FALSE(parts->PageLaidOut());
+  ClickGoShiftClick(*parts, GetParam());
+  ClickGoShiftClick(*one, GetParam());
+  ASSERT_FALSE(HasFatalFailure());
+  const QString copied = CopyOfSelection(*one);
+  ASSERT_FALSE(copied.isEmpty()) << "the one table selected nothing";
+  ASSERT_GT(one->textCursor().selectionStart(), 0) << "the one table selected from the page's top";
+  ASSERT_TRUE(SettlesWithRange(*parts, range));
+  EXPECT_TRUE(SameText(CopyOfSelection(*parts), copied));
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Verses, ClickGoShiftClickTest, ::testing::ValuesIn(kClickGoShiftClicks), TCaseName());
