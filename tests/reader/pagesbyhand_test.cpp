@@ -3,11 +3,14 @@
 // in the same process: the view must not show the parts in anything it does.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -15,6 +18,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextTable>
+#include <QWheelEvent>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -128,12 +133,30 @@ enum class TGesture {
   DragAgain,   // a drag across the join of verses 3 and 4 first, then a drag as above
   ShiftClick,  // a click at one end, then a click with Shift at the other
   ScrollDrag,  // press, then move below the view: the view scrolls by itself; release once it has
+  // A double-click (a word) or a triple-click (a line) at one end, the button held and moved to
+  // the other end, or let go and then a click with Shift there: the selection grows by words or
+  // lines.
+  DoubleClickDrag,
+  DoubleClickShiftClick,
+  TripleClickDrag,
+  TripleClickShiftClick,
+  // Ctrl+A, then a press at one end on the selected page, the button held: a drag of the
+  // selection may follow, the selection stays meanwhile.
+  SelectAllThenPress,
+  // Ctrl+A, then a press at one end on the selected page, a move shorter than a drag and a
+  // release (a click: the caret comes there), then a click with Shift at the other end.
+  SelectAllThenClickAndShiftClick,
+  SelectAllThenShiftClick,  // Ctrl+A, then a click with Shift at one end
+  ClickGoShiftClick,        // a click at one end, the view taken to Verse, then a click with Shift at the other
 };
 
 struct TMouseSelection {
   const char* name;
   TGesture gesture;
   TSpot from, to;  // To is not used by a drag below the view
+  // The verse the view is taken to first, as the program goes to a verse (0: none); for
+  // ClickGoShiftClick, between its clicks.
+  int verse = 0;
 };
 
 void PrintTo(const TMouseSelection& selection, std::ostream* os) { *os << selection.name; }
@@ -160,7 +183,103 @@ const TMouseSelection kMouseSelections[] = {
      TGesture::DragAgain,
      {[] { return std::string("In the Name of Allah"); }, 3},
      {[] { return English(5); }, 20}},
+    // Words and lines: the selection grows by them on the one table, across the joins as within a
+    // part.
+    {"DoubleClickInVerse3DraggedIntoVerse5",
+     TGesture::DoubleClickDrag,
+     {[] { return English(3); }, 10},
+     {[] { return English(5); }, 20}},
+    {"DoubleClickInVerse5DraggedUpIntoVerse3",
+     TGesture::DoubleClickDrag,
+     {[] { return English(5); }, 20},
+     {[] { return English(3); }, 10}},
+    {"DoubleClickInVerse3ThenShiftClickInVerse5",
+     TGesture::DoubleClickShiftClick,
+     {[] { return English(3); }, 10},
+     {[] { return English(5); }, 20}},
+    {"DoubleClickInArabicVerse3DraggedIntoVerse5",
+     TGesture::DoubleClickDrag,
+     {[] { return Arabic(3); }, 6},
+     {[] { return Arabic(5); }, 6}},
+    {"TripleClickInVerse3DraggedIntoVerse5",
+     TGesture::TripleClickDrag,
+     {[] { return English(3); }, 10},
+     {[] { return English(5); }, 20}},
+    {"TripleClickInVerse5DraggedUpIntoVerse3",
+     TGesture::TripleClickDrag,
+     {[] { return English(5); }, 20},
+     {[] { return English(3); }, 10}},
+    {"TripleClickInArabicVerse3DraggedIntoVerse5",
+     TGesture::TripleClickDrag,
+     {[] { return Arabic(3); }, 6},
+     {[] { return Arabic(5); }, 6}},
+    {"TripleClickInVerse3ThenShiftClickInVerse5",
+     TGesture::TripleClickShiftClick,
+     {[] { return English(3); }, 10},
+     {[] { return English(5); }, 20}},
+    // The whole page selected with the keys, then the mouse on it.
+    {"PressOnThePageSelectedWhole", TGesture::SelectAllThenPress, {[] { return English(3); }, 10}, {}},
+    {"ClickOnThePageSelectedWholeThenShiftClick",
+     TGesture::SelectAllThenClickAndShiftClick,
+     {[] { return English(3); }, 10},
+     {[] { return English(5); }, 20}},
+    {"ShiftClickOnThePageSelectedWholeAtItsTop",
+     TGesture::SelectAllThenShiftClick,
+     {[] { return English(5); }, 20},
+     {}},
+    {"ShiftClickOnThePageSelectedWholeAtVerse40",
+     TGesture::SelectAllThenShiftClick,
+     {[] { return English(43); }, 20},
+     {},
+     40},
+    {"ShiftClickOnThePageSelectedWholeAtVerse150",
+     TGesture::SelectAllThenShiftClick,
+     {[] { return English(152); }, 20},
+     {},
+     150},
+    {"ShiftClickOnThePageSelectedWholeAtVerse283",
+     TGesture::SelectAllThenShiftClick,
+     {[] { return English(284); }, 20},
+     {},
+     283},
+    // A verse gone to between a click and a click with Shift: the selection runs from the first.
+    {"ClickThenGoToVerse100ThenShiftClick",
+     TGesture::ClickGoShiftClick,
+     {[] { return English(2); }, 10},
+     {[] { return English(101); }, 20},
+     100},
+    {"ClickThenGoToVerse250ThenShiftClick",
+     TGesture::ClickGoShiftClick,
+     {[] { return English(5); }, 10},
+     {[] { return English(251); }, 20},
+     250},
 };
+
+// Takes the view to the verse of chapter 2, as the program goes to one (its link brought to the
+// view's top).
+void GoToVerse(TWebBrowser& view, int verse) { view.Document()->Links().Item(verse - 1).ScrollIntoView(true); }
+
+// A double-click as Qt delivers it: press, release, double-click, the button still held.
+void DoubleClickHeld(TWebBrowser& view, QPoint at) {
+  SendMouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+  SendMouse(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+  SendMouse(view, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+}
+
+// A triple-click: a press at the same place soon after a double-click, the button still held.
+void TripleClickHeld(TWebBrowser& view, QPoint at) {
+  DoubleClickHeld(view, at);
+  SendMouse(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+  SendMouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+}
+
+// The spot's point in the view, which must show it.
+QPoint ShownPoint(TWebBrowser& view, const TSpot& spot, bool& shown) {
+  const QPoint at = PointAt(view, spot);
+  shown = view.viewport()->rect().contains(at);
+  EXPECT_TRUE(shown) << at.x() << "," << at.y();
+  return at;
+}
 
 // Makes the selection in the view, as the mouse does.
 void Select(TWebBrowser& view, const TMouseSelection& selection) {
@@ -169,9 +288,68 @@ void Select(TWebBrowser& view, const TMouseSelection& selection) {
     Select(view, {selection.name, TGesture::Drag, selection.from, selection.to});
     return;
   }
+  if (selection.verse > 0 && selection.gesture != TGesture::ClickGoShiftClick) GoToVerse(view, selection.verse);
   const QPoint from = PointAt(view, selection.from);
   ASSERT_TRUE(view.viewport()->rect().contains(from)) << from.x() << "," << from.y();
+  bool shown = true;
   switch (selection.gesture) {
+    case TGesture::DoubleClickDrag:
+    case TGesture::TripleClickDrag: {
+      const QPoint to = ShownPoint(view, selection.to, shown);
+      if (!shown) return;
+      if (selection.gesture == TGesture::DoubleClickDrag)
+        DoubleClickHeld(view, from);
+      else
+        TripleClickHeld(view, from);
+      SendMouse(view, QEvent::MouseMove, to, Qt::LeftButton);
+      SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+      break;
+    }
+    case TGesture::DoubleClickShiftClick:
+    case TGesture::TripleClickShiftClick: {
+      const QPoint to = ShownPoint(view, selection.to, shown);
+      if (!shown) return;
+      if (selection.gesture == TGesture::DoubleClickShiftClick)
+        DoubleClickHeld(view, from);
+      else
+        TripleClickHeld(view, from);
+      SendMouse(view, QEvent::MouseButtonRelease, from, Qt::NoButton);
+      SendMouse(view, QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::ShiftModifier);
+      SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::ShiftModifier);
+      break;
+    }
+    case TGesture::SelectAllThenPress:
+      PressKey(view, Qt::Key_A, Qt::ControlModifier);
+      SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+      break;
+    case TGesture::SelectAllThenClickAndShiftClick: {
+      const QPoint to = ShownPoint(view, selection.to, shown);
+      if (!shown) return;
+      PressKey(view, Qt::Key_A, Qt::ControlModifier);
+      // Moved less than a drag starts from.
+      const QPoint near = from + QPoint(QApplication::startDragDistance() / 2, 0);
+      SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+      SendMouse(view, QEvent::MouseMove, near, Qt::LeftButton);
+      SendMouse(view, QEvent::MouseButtonRelease, near, Qt::NoButton);
+      SendMouse(view, QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::ShiftModifier);
+      SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::ShiftModifier);
+      break;
+    }
+    case TGesture::SelectAllThenShiftClick:
+      PressKey(view, Qt::Key_A, Qt::ControlModifier);
+      SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::ShiftModifier);
+      SendMouse(view, QEvent::MouseButtonRelease, from, Qt::NoButton, Qt::ShiftModifier);
+      break;
+    case TGesture::ClickGoShiftClick: {
+      SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+      SendMouse(view, QEvent::MouseButtonRelease, from, Qt::NoButton);
+      GoToVerse(view, selection.verse);
+      const QPoint to = ShownPoint(view, selection.to, shown);
+      if (!shown) return;
+      SendMouse(view, QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::ShiftModifier);
+      SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::ShiftModifier);
+      break;
+    }
     case TGesture::DragAgain:
     case TGesture::Drag:
     case TGesture::ShiftClick: {
@@ -296,21 +474,31 @@ void GoToTheEnd(TWebBrowser& view, TToTheEnd way) {
 struct TEndThenResize {
   const char* name;
   int chapter;
-  int from, to;  // the view's widths
+  QSize from, to;  // the view's sizes
   TToTheEnd way;
 };
 
 void PrintTo(const TEndThenResize& resize, std::ostream* os) { *os << resize.name; }
 
 const TEndThenResize kEndThenResizes[] = {
-    {"Chapter2From700To420ByEnd", 2, 700, 420, TToTheEnd::EndKey},
-    {"Chapter2From700To420ByThumb", 2, 700, 420, TToTheEnd::ThumbToTheBottom},
-    {"Chapter3From700To420ByEnd", 3, 700, 420, TToTheEnd::EndKey},
-    {"Chapter3From700To420ByThumb", 3, 700, 420, TToTheEnd::ThumbToTheBottom},
-    {"Chapter26From700To420ByEnd", 26, 700, 420, TToTheEnd::EndKey},
-    {"Chapter26From700To420ByThumb", 26, 700, 420, TToTheEnd::ThumbToTheBottom},
-    {"Chapter2From1000To700ByEnd", 2, 1000, 700, TToTheEnd::EndKey},
-    {"Chapter2From1000To700ByThumb", 2, 1000, 700, TToTheEnd::ThumbToTheBottom},
+    {"Chapter2From700To420ByEnd", 2, {700, 480}, {420, 480}, TToTheEnd::EndKey},
+    {"Chapter2From700To420ByThumb", 2, {700, 480}, {420, 480}, TToTheEnd::ThumbToTheBottom},
+    {"Chapter3From700To420ByEnd", 3, {700, 480}, {420, 480}, TToTheEnd::EndKey},
+    {"Chapter3From700To420ByThumb", 3, {700, 480}, {420, 480}, TToTheEnd::ThumbToTheBottom},
+    {"Chapter26From700To420ByEnd", 26, {700, 480}, {420, 480}, TToTheEnd::EndKey},
+    {"Chapter26From700To420ByThumb", 26, {700, 480}, {420, 480}, TToTheEnd::ThumbToTheBottom},
+    {"Chapter2From1000To700ByEnd", 2, {1000, 480}, {700, 480}, TToTheEnd::EndKey},
+    {"Chapter2From1000To700ByThumb", 2, {1000, 480}, {700, 480}, TToTheEnd::ThumbToTheBottom},
+    // The height alone changed: the one table keeps its value, which is no longer its end.
+    {"Chapter2From480To300HighByEnd", 2, {700, 480}, {700, 300}, TToTheEnd::EndKey},
+    {"Chapter2From480To300HighByThumb", 2, {700, 480}, {700, 300}, TToTheEnd::ThumbToTheBottom},
+    {"Chapter2From480To470HighByEnd", 2, {700, 480}, {700, 470}, TToTheEnd::EndKey},
+    {"Chapter2From420x700To420x480ByEnd", 2, {420, 700}, {420, 480}, TToTheEnd::EndKey},
+    {"Chapter2From420x700To420x480ByThumb", 2, {420, 700}, {420, 480}, TToTheEnd::ThumbToTheBottom},
+    {"Chapter9From480To300HighByEnd", 9, {700, 480}, {700, 300}, TToTheEnd::EndKey},
+    {"Chapter9From480To300HighByThumb", 9, {700, 480}, {700, 300}, TToTheEnd::ThumbToTheBottom},
+    {"Chapter26From480To300HighByEnd", 26, {700, 480}, {700, 300}, TToTheEnd::EndKey},
+    {"Chapter26From480To300HighByThumb", 26, {700, 480}, {700, 300}, TToTheEnd::ThumbToTheBottom},
 };
 
 }  // namespace
@@ -320,15 +508,15 @@ class EndThenResizeTest : public PagesByHandTest, public ::testing::WithParamInt
 TEST_P(EndThenResizeTest, KeepsTheScrollValueTheOneTableKeeps) {
   const TEndThenResize& resize = GetParam();
   const std::string page = ChapterPage(resize.chapter);
-  const auto one = Shown(page, {resize.from, 480}, false);
+  const auto one = Shown(page, resize.from, false);
   FinalRange(*one);
-  const auto parts = Shown(page, {resize.from, 480}, true);
+  const auto parts = Shown(page, resize.from, true);
   ASSERT_FALSE(parts->PageLaidOut());
   GoToTheEnd(*parts, resize.way);
-  parts->resize(resize.to, 480);
+  parts->resize(resize.to);
   GoToTheEnd(*one, resize.way);
   ASSERT_GT(Value(*one), 0) << "the one table did not go to its end";
-  one->resize(resize.to, 480);
+  one->resize(resize.to);
   const int range = FinalRange(*one);
   ASSERT_TRUE(SettlesWithRange(*parts, range));
   EXPECT_EQ(Value(*parts), Value(*one));
@@ -425,10 +613,15 @@ namespace {
 // A page laid out in parts in a narrow view, widened, and at once copied whole with the keys and
 // paged down: the copy is the one table's, and Page Down goes as far.
 
+// How the keys reach the view: each handled as it is pressed, or queued and handled in one turn of
+// the event loop (keys typed faster than the view handles them).
+enum class TKeys { Sent, QueuedPageDowns, AllQueued };
+
 struct TWidening {
   const char* name;
   int chapter;
   int from, to;  // the view's widths
+  TKeys keys = TKeys::Sent;
 };
 
 void PrintTo(const TWidening& widening, std::ostream* os) { *os << widening.name; }
@@ -436,6 +629,9 @@ void PrintTo(const TWidening& widening, std::ostream* os) { *os << widening.name
 const TWidening kWidenings[] = {
     {"Chapter36From434To1117", 36, 434, 1117},
     {"Chapter2From434To1117", 2, 434, 1117},
+    {"Chapter36From434To1117PageDownsInOneTurn", 36, 434, 1117, TKeys::QueuedPageDowns},
+    {"Chapter36From434To1117AllKeysInOneTurn", 36, 434, 1117, TKeys::AllQueued},
+    {"Chapter2From434To1117AllKeysInOneTurn", 2, 434, 1117, TKeys::AllQueued},
 };
 
 // Presses the key sequence's first key with its modifiers, as the keyboard sends it.
@@ -444,14 +640,35 @@ void PressKeys(TWebBrowser& view, QKeySequence::StandardKey keys) {
   PressKey(view, combination.key(), combination.keyboardModifiers());
 }
 
+// A key press queued for the view, as the window system delivers it.
+void QueueKey(TWebBrowser& view, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QCoreApplication::postEvent(&view, new QKeyEvent(QEvent::KeyPress, key, modifiers));
+}
+
+void QueueKeys(TWebBrowser& view, QKeySequence::StandardKey keys) {
+  const QKeyCombination combination = QKeySequence(keys)[0];
+  QueueKey(view, combination.key(), combination.keyboardModifiers());
+}
+
 // Select all and copy with the keys, then Page Down eight times; gives what the copy took.
-QString CopyAllAndPageDown(TWebBrowser& view) {
+QString CopyAllAndPageDown(TWebBrowser& view, TKeys keys) {
   QGuiApplication::clipboard()->clear();
-  PressKeys(view, QKeySequence::SelectAll);
-  PressKeys(view, QKeySequence::Copy);
-  const QString copied = QGuiApplication::clipboard()->text();
-  for (int press = 0; press < 8; ++press) PressKey(view, Qt::Key_PageDown);
-  return copied;
+  if (keys == TKeys::AllQueued) {
+    QueueKeys(view, QKeySequence::SelectAll);
+    QueueKeys(view, QKeySequence::Copy);
+  } else {
+    PressKeys(view, QKeySequence::SelectAll);
+    PressKeys(view, QKeySequence::Copy);
+  }
+  for (int press = 0; press < 8; ++press) {
+    if (keys == TKeys::Sent)
+      PressKey(view, Qt::Key_PageDown);
+    else
+      QueueKey(view, Qt::Key_PageDown);
+  }
+  // One turn of the event loop delivers the keys queued, after what the view queued before them.
+  if (keys != TKeys::Sent) QCoreApplication::processEvents();
+  return QGuiApplication::clipboard()->text();
 }
 
 }  // namespace
@@ -466,12 +683,12 @@ TEST_P(CopyAfterWideningTest, CopiesThePageAndPagesDownAsTheOneTable) {
   ASSERT_TRUE(SettlesWithRange(*parts, FinalRange(*one)));
   one->resize(widening.to, 480);
   const int range = FinalRange(*one);
-  const QString copied = CopyAllAndPageDown(*one);
+  const QString copied = CopyAllAndPageDown(*one, widening.keys);
   ASSERT_GT(copied.size(), 1000) << "the one table copied too little";
   ASSERT_GT(Value(*one), 0) << "the one table did not move";
   // At once after the resize, before the page in parts is laid out anew.
   parts->resize(widening.to, 480);
-  const QString copiedFromParts = CopyAllAndPageDown(*parts);
+  const QString copiedFromParts = CopyAllAndPageDown(*parts, widening.keys);
   EXPECT_TRUE(SameText(copiedFromParts, copied));
   EXPECT_TRUE(SettlesWithRange(*parts, range));
   EXPECT_EQ(Value(*parts), Value(*one));
@@ -525,3 +742,305 @@ TEST_P(ShortPageAtItsEndResizedTest, ShowsWhatTheOneTableShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Resizes, ShortPageAtItsEndResizedTest, ::testing::ValuesIn(kShortPageResizes), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// End pressed as soon as the page is written, then the wheel turned up over the vertical scroll
+// bar (not over the page) before the rest has followed: the steps count from the page's end, as
+// on the one table.
+
+struct TEndThenWheel {
+  const char* name;
+  int chapter;
+  int notches;  // up, one event each
+};
+
+void PrintTo(const TEndThenWheel& wheel, std::ostream* os) { *os << wheel.name; }
+
+const TEndThenWheel kEndThenWheels[] = {
+    {"Chapter2OneNotch", 2, 1},
+    {"Chapter2ThreeNotches", 2, 3},
+    {"Chapter26ThreeNotches", 26, 3},
+};
+
+// A notch of the wheel turned up, the pointer over the vertical scroll bar.
+void WheelUpOverTheBar(TWebBrowser& view) {
+  QScrollBar& bar = *view.verticalScrollBar();
+  const QPointF at(bar.width() / 2.0, bar.height() / 2.0);
+  QWheelEvent wheel(at, bar.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&bar, &wheel);
+}
+
+}  // namespace
+
+class EndThenWheelOverTheBarTest : public PagesByHandTest, public ::testing::WithParamInterface<TEndThenWheel> {};
+
+TEST_P(EndThenWheelOverTheBarTest, StepsUpFromTheEndAsTheOneTable) {
+  const TEndThenWheel& wheel = GetParam();
+  const std::string page = ChapterPage(wheel.chapter);
+  const auto one = Shown(page, {700, 480}, false);
+  const int range = FinalRange(*one);
+  const auto parts = Shown(page, {700, 480}, true);
+  ASSERT_FALSE(parts->PageLaidOut());
+  PressKey(*parts, Qt::Key_End);
+  for (int notch = 0; notch < wheel.notches; ++notch) WheelUpOverTheBar(*parts);
+  PressKey(*one, Qt::Key_End);
+  ASSERT_EQ(Value(*one), range) << "the one table did not go to its end";
+  for (int notch = 0; notch < wheel.notches; ++notch) WheelUpOverTheBar(*one);
+  ASSERT_LT(Value(*one), range) << "the wheel did not move the one table";
+  ASSERT_TRUE(SettlesWithRange(*parts, range));
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheels, EndThenWheelOverTheBarTest, ::testing::ValuesIn(kEndThenWheels), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// A verse gone to as soon as the page is written, then the whole page selected with the keys a
+// few turns of the event loop later, and copied once it is laid out: the copy is the whole page.
+
+struct TGoThenSelectAll {
+  const char* name;
+  int verse;  // of chapter 2
+  int turns;  // between going to the verse and Ctrl+A
+};
+
+void PrintTo(const TGoThenSelectAll& go, std::ostream* os) { *os << go.name; }
+
+const TGoThenSelectAll kGoThenSelectAlls[] = {
+    {"Verse115AtOnce", 115, 0},
+    {"Verse115AfterOneTurn", 115, 1},
+    {"Verse115AfterTwoTurns", 115, 2},
+    {"Verse115AfterFiveTurns", 115, 5},
+    {"Verse250AfterOneTurn", 250, 1},
+};
+
+void GoThenSelectAll(TWebBrowser& view, const TGoThenSelectAll& go) {
+  GoToVerse(view, go.verse);
+  for (int turn = 0; turn < go.turns; ++turn) QCoreApplication::processEvents();
+  PressKeys(view, QKeySequence::SelectAll);
+}
+
+// What Ctrl+C puts on the clipboard (nothing left from an earlier copy).
+QString CopiedWithTheKeys(TWebBrowser& view) {
+  QGuiApplication::clipboard()->clear();
+  PressKeys(view, QKeySequence::Copy);
+  return QGuiApplication::clipboard()->text();
+}
+
+}  // namespace
+
+class GoThenSelectAllTest : public PagesByHandTest, public ::testing::WithParamInterface<TGoThenSelectAll> {};
+
+TEST_P(GoThenSelectAllTest, CopiesTheWholePageAsTheOneTable) {
+  const TGoThenSelectAll& go = GetParam();
+  const std::string page = ChapterPage(2);
+  const auto one = Shown(page, {420, 480}, false);
+  const auto parts = Shown(page, {420, 480}, true);
+  ASSERT_FALSE(parts->PageLaidOut());
+  GoThenSelectAll(*parts, go);
+  GoThenSelectAll(*one, go);
+  const int range = FinalRange(*one);
+  ASSERT_GT(Value(*one), 0) << "the one table did not go to the verse";
+  const QString copied = CopiedWithTheKeys(*one);
+  ASSERT_GT(copied.size(), 100000) << "the one table did not copy the whole page";
+  ASSERT_TRUE(SettlesWithRange(*parts, range));
+  EXPECT_TRUE(SameText(CopiedWithTheKeys(*parts), copied));
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Verses, GoThenSelectAllTest, ::testing::ValuesIn(kGoThenSelectAlls), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// A drag let go past the view's top or bottom at once, before the view has scrolled on its own:
+// the view brings the selection's end into sight as the one table does, to the same scroll value.
+
+struct TDragPastTheEdge {
+  const char* name;
+  int margin;     // around the document
+  int pageDowns;  // pressed first
+  int verse;      // of chapter 2, gone to first (0: none)
+  int past;       // pixels below the view's bottom where the drag ends; above its top when negative
+};
+
+void PrintTo(const TDragPastTheEdge& drag, std::ostream* os) { *os << drag.name; }
+
+constexpr int kQtMargin = pageviews::kQtDocumentMargin;
+constexpr int kMainWindowMargin = 2;
+
+const TDragPastTheEdge kDragsPastTheEdge[] = {
+    {"FromTheTopTo40Below", kQtMargin, 0, 0, 40},
+    {"FromTheTopTo200Below", kQtMargin, 0, 0, 200},
+    {"AfterTwoPageDownsTo40Above", kQtMargin, 2, 0, -40},
+    {"AtVerse114To40Below", kQtMargin, 0, 114, 40},
+    {"MainWindowMarginFromTheTopTo40Below", kMainWindowMargin, 0, 0, 40},
+    {"MainWindowMarginAfterFourPageDownsTo40Above", kMainWindowMargin, 4, 0, -40},
+};
+
+// Where the view stands when the drag begins.
+void ScrollBeforeTheDrag(TWebBrowser& view, const TDragPastTheEdge& drag) {
+  for (int press = 0; press < drag.pageDowns; ++press) PressKey(view, Qt::Key_PageDown);
+  if (drag.verse > 0) GoToVerse(view, drag.verse);
+}
+
+// Press in the view, one move past its edge and the release there, with no turn of the event
+// loop between them (the view's scroll timer never fires).
+void DragPastTheEdge(TWebBrowser& view, const TDragPastTheEdge& drag) {
+  const int middle = view.viewport()->width() / 2;
+  const QPoint from(middle, view.viewport()->height() / 3);
+  const QPoint to(middle, drag.past > 0 ? view.viewport()->height() + drag.past : drag.past);
+  SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+  SendMouse(view, QEvent::MouseMove, to, Qt::LeftButton);
+  SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+}  // namespace
+
+class DragPastTheEdgeTest : public PagesByHandTest, public ::testing::WithParamInterface<TDragPastTheEdge> {};
+
+TEST_P(DragPastTheEdgeTest, ScrollsAndSelectsAsTheOneTable) {
+  const TDragPastTheEdge& drag = GetParam();
+  const std::string page = ChapterPage(2);
+  const auto one = ViewOf(page, 700, false, TFrame::None, 480, drag.margin);
+  const auto parts = ViewOf(page, 700, true, TFrame::None, 480, drag.margin);
+  ASSERT_TRUE(SettlesWithRange(*parts, FinalRange(*one)));
+  ScrollBeforeTheDrag(*one, drag);
+  ScrollBeforeTheDrag(*parts, drag);
+  ASSERT_EQ(Value(*parts), Value(*one)) << "the views stand apart before the drag";
+  DragPastTheEdge(*one, drag);
+  DragPastTheEdge(*parts, drag);
+  const QString copied = CopyOfSelection(*one);
+  ASSERT_FALSE(copied.isEmpty()) << "the one table selected nothing";
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_TRUE(SameText(CopyOfSelection(*parts), copied));
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, DragPastTheEdgeTest, ::testing::ValuesIn(kDragsPastTheEdge), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// At the page's end, a drag from the last verse into the blank below the page's table: the
+// selection, copied and painted, is the one table's.
+
+struct TDragBelowTheTable {
+  const char* name;
+  int chapter;
+  QSize size;
+  int verse;  // the verse the drag begins in
+};
+
+void PrintTo(const TDragBelowTheTable& drag, std::ostream* os) { *os << drag.name; }
+
+const TDragBelowTheTable kDragsBelowTheTable[] = {
+    {"Chapter36FromItsLastVerse", 36, {552, 700}, 83},
+    {"Chapter36FromTheVerseBeforeItsLast", 36, {552, 700}, 82},
+    {"Chapter2FromItsLastVerse", 2, {700, 480}, 286},
+};
+
+// How far below the view's top the page's last table ends.
+int TableBottom(TWebBrowser& view) {
+  QTextFrame* table = nullptr;
+  for (QTextFrame* frame : view.document()->rootFrame()->childFrames())
+    if (qobject_cast<QTextTable*>(frame)) table = frame;
+  if (!table) return -1;
+  return qRound(view.document()->documentLayout()->frameBoundingRect(table).bottom()) - Value(view);
+}
+
+}  // namespace
+
+class DragBelowTheTableTest : public PagesByHandTest, public ::testing::WithParamInterface<TDragBelowTheTable> {};
+
+TEST_P(DragBelowTheTableTest, SelectsAndPaintsWhatTheOneTableDoes) {
+  const TDragBelowTheTable& drag = GetParam();
+  const std::string page = ChapterPage(drag.chapter);
+  const auto one = Shown(page, drag.size, false);
+  const auto parts = Shown(page, drag.size, true);
+  ASSERT_TRUE(SettlesWithRange(*parts, FinalRange(*one)));
+  for (TWebBrowser* view : {one.get(), parts.get()}) view->verticalScrollBar()->setValue(Range(*view));
+  ASSERT_EQ(Value(*parts), Value(*one));
+  // The view's last row of pixels, below the table (the page's margin).
+  const QPoint below(one->viewport()->width() / 2, one->viewport()->height() - 1);
+  const int bottom = TableBottom(*one);
+  ASSERT_GE(bottom, 0);
+  ASSERT_LE(bottom, below.y()) << "the table goes on below the view";
+  const TSpot from{[&] { return testsupport::DataVerse("english.txt", drag.chapter, drag.verse); }, 10};
+  for (TWebBrowser* view : {one.get(), parts.get()}) {
+    const QPoint at = PointAt(*view, from);
+    ASSERT_TRUE(view->viewport()->rect().contains(at)) << at.x() << "," << at.y();
+    SendMouse(*view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    SendMouse(*view, QEvent::MouseMove, below, Qt::LeftButton);
+    SendMouse(*view, QEvent::MouseButtonRelease, below, Qt::NoButton);
+  }
+  const QString copied = CopyOfSelection(*one);
+  ASSERT_FALSE(copied.isEmpty()) << "the one table selected nothing";
+  EXPECT_TRUE(SameText(CopyOfSelection(*parts), copied));
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, DragBelowTheTableTest, ::testing::ValuesIn(kDragsBelowTheTable), TCaseName());
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// A click on the first screen as soon as the page is written, a verse of the same page gone to,
+// then a click with Shift there: the selection runs from the first click, as on the one table.
+
+struct TClickGoShiftClick {
+  const char* name;
+  int verse;  // of chapter 2, gone to between the clicks
+  TSpot from;
+};
+
+void PrintTo(const TClickGoShiftClick& clicks, std::ostream* os) { *os << clicks.name; }
+
+const TClickGoShiftClick kClickGoShiftClicks[] = {
+    {"FromVerse1ToVerse100", 100, {[] { return English(1); }, 10}},
+    {"FromVerse2ToVerse250", 250, {[] { return English(2); }, 10}},
+    {"FromTheHeaderToVerse40", 40, {[] { return std::string("In the Name of Allah"); }, 3}},
+};
+
+void ClickGoShiftClick(TWebBrowser& view, const TClickGoShiftClick& clicks) {
+  const QPoint from = PointAt(view, clicks.from);
+  ASSERT_TRUE(view.viewport()->rect().contains(from)) << from.x() << "," << from.y();
+  SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+  SendMouse(view, QEvent::MouseButtonRelease, from, Qt::NoButton);
+  GoToVerse(view, clicks.verse);
+  const QPoint to = PointAt(view, {[&] { return English(clicks.verse); }, 20});
+  ASSERT_TRUE(view.viewport()->rect().contains(to)) << to.x() << "," << to.y();
+  SendMouse(view, QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::ShiftModifier);
+  SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::ShiftModifier);
+}
+
+}  // namespace
+
+class ClickGoShiftClickTest : public PagesByHandTest, public ::testing::WithParamInterface<TClickGoShiftClick> {};
+
+TEST_P(ClickGoShiftClickTest, SelectsFromTheClickAsTheOneTable) {
+  const std::string page = ChapterPage(2);
+  const auto one = Shown(page, {700, 480}, false);
+  const int range = FinalRange(*one);
+  const auto parts = Shown(page, {700, 480}, true);
+  ASSERT_FALSE(parts->PageLaidOut());
+  ClickGoShiftClick(*parts, GetParam());
+  ClickGoShiftClick(*one, GetParam());
+  ASSERT_FALSE(HasFatalFailure());
+  const QString copied = CopyOfSelection(*one);
+  ASSERT_FALSE(copied.isEmpty()) << "the one table selected nothing";
+  ASSERT_GT(one->textCursor().selectionStart(), 0) << "the one table selected from the page's top";
+  ASSERT_TRUE(SettlesWithRange(*parts, range));
+  EXPECT_TRUE(SameText(CopyOfSelection(*parts), copied));
+  EXPECT_EQ(Value(*parts), Value(*one));
+  EXPECT_TRUE(SameScreen(*parts, *one));
+}
+
+INSTANTIATE_TEST_SUITE_P(Verses, ClickGoShiftClickTest, ::testing::ValuesIn(kClickGoShiftClicks), TCaseName());

@@ -25,10 +25,12 @@ std::string ChapterPage(int chapter) {
 }
 
 std::unique_ptr<browser::TWebBrowser> ViewOf(const std::string& page, int width, bool inParts, TFrame frame,
-                                             int height) {
+                                             int height, int margin) {
   auto view = std::make_unique<browser::TWebBrowser>();
   view->SetLayoutInParts(inParts);
   if (frame == TFrame::None) view->setFrameShape(QFrame::NoFrame);
+  // Before the page, as the main window sets it: the document keeps it through the pages.
+  if (margin != kQtDocumentMargin) view->document()->setDocumentMargin(margin);
   view->resize(width, height);
   view->show();
   view->Navigate("about:blank");

@@ -35,9 +35,14 @@ std::string ChapterPage(int chapter);
 // shows its page.
 enum class TFrame { Default, None };
 
-// A view of WIDTH by HEIGHT showing PAGE, in parts or as one table (shown, the page written).
+// Qt's own margin around a document, which a view keeps unless given another.
+constexpr int kQtDocumentMargin = -1;
+
+// A view of WIDTH by HEIGHT showing PAGE, in parts or as one table (shown, the page written), with
+// MARGIN pixels around its document (the main window gives 2).
 std::unique_ptr<browser::TWebBrowser> ViewOf(const std::string& page, int width, bool inParts,
-                                             TFrame frame = TFrame::Default, int height = 480);
+                                             TFrame frame = TFrame::Default, int height = 480,
+                                             int margin = kQtDocumentMargin);
 
 // The scroll range of a view of one table once it is final, for the views in parts to be held
 // to. Qt's view sets the range from an estimate until its lazy layout has reached the page's
