@@ -13,7 +13,7 @@ int TPageCursor::anchor() const { return one_ ? one_->anchor() : anchor_; }
 
 int TPageCursor::position() const { return one_ ? one_->position() : position_; }
 
-QTextCursor TPageCursor::OnePage() const {
+QTextCursor TPageCursor::OnePage() {
   if (one_) return *one_;
   QTextDocument& page = mapping_->OnePage();
   const int last = page.characterCount() - 1;

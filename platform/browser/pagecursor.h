@@ -32,8 +32,8 @@ class TPageCursor {
 
   // Whether both ends lie in one block of the page (then the document holds the same selection).
   bool InOneBlock() const { return !one_.has_value(); }
-  // The same cursor on the one table's copy (parsed now when it is not yet).
-  QTextCursor OnePage() const;
+  // The same cursor on the one table's copy (which is parsed now when it is not yet).
+  QTextCursor OnePage();
 
  private:
   // The cursor on the view's document that holds the same ends, which lie in one block.

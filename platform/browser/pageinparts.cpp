@@ -36,7 +36,7 @@ bool TPageInParts::LaidOut() const { return flow_->LaidOut(); }
 
 void TPageInParts::ParseRest() { flow_->ParseRest(); }
 
-QMimeData* TPageInParts::CopyOfSelection() const { return selection_->Copy(); }
+QMimeData* TPageInParts::CopyOfSelection() { return selection_->Copy(); }
 
 void TPageInParts::SelectAll() {
   selection_->SelectAll();

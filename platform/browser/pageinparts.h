@@ -47,7 +47,7 @@ class TPageInParts {
   // Parses what is left of the page at once, the view's place and selection kept.
   void ParseRest();
   // What a copy of the selection takes.
-  QMimeData* CopyOfSelection() const;
+  QMimeData* CopyOfSelection();
   // Selects the whole page, as the view's select-all does, without laying it out.
   void SelectAll();
   // The view's paint, with Base the view's own.

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
-#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -12,6 +11,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include "platform/browser/fragmentmimedata.h"
 #include "platform/browser/pagemapping.h"
 #include "platform/browser/selectionpaint.h"
 #include "platform/browser/viewcursor.h"
@@ -268,21 +268,15 @@ void TPartSelection::OfferSelection() {
 
 void TPartSelection::Paint(const QRegion& region) { PaintSelectionInParts(view_, mapping_, cursor_.OnePage(), region); }
 
-QMimeData* TPartSelection::Copy() const {
+QMimeData* TPartSelection::Copy() {
   // Within a block the document holds the same text; else the same stretch of the one table.
-  QTextDocumentFragment fragment;
   if (cursor_.InOneBlock() && mapping_.Held()) {
     QTextCursor same(view_.document());
     same.setPosition(mapping_.DocumentPositionWithin(cursor_.anchor()));
     same.setPosition(mapping_.DocumentPositionWithin(cursor_.position()), QTextCursor::KeepAnchor);
-    fragment = QTextDocumentFragment(same);
-  } else {
-    fragment = QTextDocumentFragment(cursor_.OnePage());
+    return new TFragmentMimeData(QTextDocumentFragment(same));
   }
-  auto* data = new QMimeData;
-  data->setText(fragment.toPlainText());
-  data->setHtml(fragment.toHtml());
-  return data;
+  return new TFragmentMimeData(QTextDocumentFragment(cursor_.OnePage()));
 }
 
 }  // namespace browser

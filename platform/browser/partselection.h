@@ -49,7 +49,7 @@ class TPartSelection {
   bool PaintedHere() const { return standIn_; }
   void Paint(const QRegion& region);
   // What a copy of the selection takes: the one table's cells or text between the same ends.
-  QMimeData* Copy() const;
+  QMimeData* Copy();
   // Brings the selection's end into sight, as the view does with its cursor.
   void EnsureVisible();
   // Offers the selection to the window system's selection, as the view does.

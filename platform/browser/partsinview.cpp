@@ -298,6 +298,7 @@ bool TPartsInView::AppendRest(qsizetype chars) {
   {
     // The stretch is parsed where the page opens, as the whole page would parse it; one edit
     // block, so that it is laid out once.
+    const TViewCursor::TQuiet ours(viewCursor_);
     QTextCursor batch(&page);
     batch.beginEditBlock();
     batch.movePosition(QTextCursor::End);
