@@ -21,24 +21,18 @@ namespace browser {
 
 namespace {
 
-// How many blocks on either side of a place a stand-in for the view's cursor is looked for in.
+// How many blocks from the page's top a stand-in for the view's cursor is looked for in.
 constexpr int kStandInReach = 400;
 
-// A block near Block that holds text and is laid out, looked for after it, then before it; an
-// invalid block when there is none.
-QTextBlock LaidOutTextBlockNear(const QTextBlock& block) {
-  const auto fits = [](const QTextBlock& at) { return at.length() > 1 && at.layout() && at.layout()->lineCount() > 0; };
-  QTextBlock after = block, before = block;
-  for (int step = 0; step < kStandInReach; ++step) {
-    if (after.isValid()) {
-      if (fits(after)) return after;
-      after = after.next();
-    }
-    if (before.isValid()) {
-      if (fits(before)) return before;
-      before = before.previous();
-    }
-  }
+bool IsLaidOutText(const QTextBlock& block) {
+  return block.isValid() && block.length() > 1 && block.layout() && block.layout()->lineCount() > 0;
+}
+
+// The first block from Block on that holds text and is laid out; an invalid block when there is
+// none near.
+QTextBlock LaidOutTextBlockNear(QTextBlock block) {
+  for (int step = 0; step < kStandInReach && block.isValid(); ++step, block = block.next())
+    if (IsLaidOutText(block)) return block;
   return {};
 }
 
@@ -236,17 +230,22 @@ void TPartSelection::ShowInView() {
     shown.setPosition(mapping_.DocumentPositionWithin(cursor_.anchor()));
     shown.setPosition(mapping_.DocumentPositionWithin(cursor_.position()), QTextCursor::KeepAnchor);
   } else {
-    // One character where the selection ends, when that is laid out (Qt lays the page out down
-    // to where its cursor is placed), else where the view shows.
-    const int end = mapping_.DocumentPositionWithin(cursor_.position());
-    QTextBlock block = page.findBlock(end);
-    if (!block.layout() || block.layout()->lineCount() == 0) block = view_.cursorForPosition(QPoint(0, 0)).block();
-    QTextBlock text = LaidOutTextBlockNear(block);
-    if (!text.isValid()) text = LaidOutTextBlockNear(page.firstBlock());
+    // One character where the selection ends, or else where it begins, when that is laid out (Qt
+    // lays the page out down to where its cursor is placed, and finding where the view shows may
+    // lay the page out too), else at the page's top.
+    QTextBlock text;
+    int at = 0;
+    for (const int end : {cursor_.position(), cursor_.anchor()}) {
+      at = mapping_.DocumentPositionWithin(end);
+      text = page.findBlock(at);
+      if (IsLaidOutText(text)) break;
+      text = LaidOutTextBlockNear(page.firstBlock());
+      at = text.position();
+    }
     const int first = text.isValid() ? text.position() : 0;
     const int last = text.isValid() ? text.position() + text.length() - 1 : std::min(1, page.characterCount() - 1);
-    const int at = std::clamp(end, first, last);
-    shown.setPosition(at < last ? at + 1 : at - 1);
+    at = std::clamp(at, first, last);
+    if (last > first) shown.setPosition(at < last ? at + 1 : at - 1);
     shown.setPosition(at, QTextCursor::KeepAnchor);
   }
   viewCursor_.Place(shown);
