@@ -323,7 +323,7 @@ int TForm::ShowModal() {
   // The click that sets the result finishes its handler before the loop returns; a handler that
   // puts the result back to 0 keeps the form open.
   while (modalResult_ == mrNone) {
-    if (Application().Terminated() || !isVisible()) {
+    if (Application().TerminatePending() || !isVisible()) {
       modalResult_ = mrCancel;
       break;
     }

@@ -139,8 +139,10 @@ class TForm : public QWidget {
   void Close() { close(); }
 
   // Shows the form modally and returns its modal result once it is not 0: a button with a
-  // modal result sets it after its click, the close box sets mrCancel, Terminate ends the form
-  // with mrCancel. The loop goes on handling the program's other messages meanwhile.
+  // modal result sets it after its click, the close box sets mrCancel, a pending terminate
+  // (TApplication::TerminatePending) ends the form with mrCancel. After the message loop has
+  // ended, as the program ends, a modal form waits for its answer. The loop goes on handling
+  // the program's other messages meanwhile.
   // A visible form cannot be made modal (EInvalidOperation).
   int ShowModal();
   int ModalResult() const { return modalResult_; }
