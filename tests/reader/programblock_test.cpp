@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "platform/gui/application.h"
@@ -73,6 +74,25 @@ class SplashStripWatcher : public QObject {
     return false;
   }
 };
+
+// Runs the program block and calls EXIT once the main window's first show is over; EXIT is to
+// end the run. False when the run had to be ended by a guard instead (against a hang).
+bool RunProgramBlockEndingOnceReady(gui::TApplication& app, const std::function<void()>& exit) {
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!frmMain || !frmMain->Ready) return;
+    poll.stop();
+    exit();
+  });
+  poll.start();
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] { app.Terminate(); });
+  guard.start(30000);
+  RunProgramBlock();
+  return guard.isActive();
+}
 
 class ProgramBlockTest : public ::testing::Test {
  protected:
@@ -224,24 +244,12 @@ TEST_F(ProgramBlockTest, ExitWithTheNewsWindowOpenFreesItAndSavesTheSettings) {
   AppDir = std::string(BREVANOR_BINARY_DIR) + "/";
   auto app = std::make_unique<gui::TApplication>();
   QPointer<TfrmNews> news;
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (!frmMain || !frmMain->Ready) return;
-    poll.stop();
+  EXPECT_TRUE(RunProgramBlockEndingOnceReady(*app, [&] {
     frmMain->OrvaluneDirectNews1->trigger();
     news = frmNews;
     EXPECT_TRUE(news && news->isVisible());
     frmMain->mnuExit->trigger();
-  });
-  poll.start();
-  // Only against a hang: a run that never gets to the exit ends here, and fails below.
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] { app->Terminate(); });
-  guard.start(30000);
-  RunProgramBlock();
-  EXPECT_TRUE(guard.isActive()) << "ended by the guard, not by the exit";
+  })) << "ended by the guard, not by the exit";
   EXPECT_EQ(frmNews, nullptr);
   EXPECT_TRUE(news.isNull());  // freed, not only hidden
   EXPECT_NE(frmMain, nullptr);  // the rest go with the application
@@ -281,22 +289,7 @@ TEST_P(ProgramBlockEndTest, TheEndsSaveShowsAFailureOnceThenEnds) {
   AppDir = std::string(BREVANOR_BINARY_DIR) + "/";
   auto app = std::make_unique<gui::TApplication>();
   testsupport::DialogAnswerer answers(gui::mrOk);
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (!frmMain || !frmMain->Ready) return;
-    poll.stop();
-    c.exit();
-  });
-  poll.start();
-  // Only against a hang: a run that never gets to the exit ends here, and fails below.
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] { app->Terminate(); });
-  guard.start(30000);
-  RunProgramBlock();
-  EXPECT_TRUE(guard.isActive()) << "ended by the guard, not by the exit";
-  guard.stop();
+  EXPECT_TRUE(RunProgramBlockEndingOnceReady(*app, c.exit)) << "ended by the guard, not by the exit";
   EXPECT_TRUE(answers.shown().empty()) << "a message before the end";
 
   // The main window goes with the application, once whatever its end showed has been answered.
