@@ -26,9 +26,12 @@
 
 namespace {
 
-// The layout's client area: 802 x 626 outside, less the sizeable frame and title bar.
-constexpr int kClientWidth = 802 - 8;
-constexpr int kClientHeight = 626 - 27;
+constexpr int kOuterWidth = 802;
+constexpr int kOuterHeight = 626;
+// The client area the layout is stored for: the outer size less the classic sizeable frame and
+// title bar. The window system's own frame resizes it once known, and the controls follow.
+constexpr int kClientWidth = kOuterWidth - 8;
+constexpr int kClientHeight = kOuterHeight - 27;
 
 constexpr gui::TColor kTreeColor = 0x00E5E5E5;
 constexpr gui::TColor kPageAreaColor = 0x00E0EBEB;
@@ -79,7 +82,7 @@ void TfrmMain::BuildLayout() {
   SetPosition(gui::poScreenCenter);
   SetColor(gui::clBlack);
   setFont(gui::FontOfSize("MS Sans Serif", 8));
-  SetClientSize(kClientWidth, kClientHeight);
+  SetOuterSize(kOuterWidth, kOuterHeight);
   SetMinOuterSize(620, 400);
 
   // The scheme comes first: every scheme panel of the program paints from it.

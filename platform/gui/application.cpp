@@ -76,10 +76,13 @@ void TApplication::Run() {
     }
   }
   running_ = false;
+  // The terminate has ended the loop it was asked for.
+  terminatePending_ = false;
 }
 
 void TApplication::Terminate() {
   terminated_ = true;
+  terminatePending_ = true;
   if (loop_) loop_->quit();
   emit terminating();
 }
@@ -89,11 +92,11 @@ void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoo
 bool TApplication::RunWait(QEventLoop& loop) {
   // A loop quit before it runs would run on regardless: a terminate asked for earlier is seen
   // here instead.
-  if (terminated_) return false;
+  if (terminatePending_) return false;
   const auto connection = connect(this, &TApplication::terminating, &loop, &QEventLoop::quit);
   loop.exec();
   disconnect(connection);
-  return !terminated_;
+  return !terminatePending_;
 }
 
 void TApplication::SetHintColor(TColor color) {

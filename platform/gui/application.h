@@ -68,14 +68,20 @@ class TApplication : public QObject {
   // and each wait run by RunWait (a request of the HTTP client), so that the handler that waits
   // goes on, returns, and the program can end.
   void Terminate();
+  // True once a terminate has been asked for, for the rest of the run.
   bool Terminated() const { return terminated_; }
+  // True from a terminate until the loop it ends has ended (Run has returned): meanwhile a
+  // modal form ends at once and RunWait does not wait. What the program does as it ends, after
+  // the loop (a form's OnDestroy, and the error dialog of an exception it raises), is outside
+  // that loop: it waits for its answer as usual, unless a new terminate is asked for.
+  bool TerminatePending() const { return terminatePending_; }
   bool Running() const { return running_; }
   // Handles every pending message and returns.
   void ProcessMessages();
   // Runs LOOP, a nested message loop for a wait of a handler, until LOOP is quit or the
-  // application is told to terminate. Returns false when the application has been told to
-  // terminate, before the wait (the loop then does not run at all) or during it; the waiting
-  // code then gives up what it waited for.
+  // application is told to terminate. Returns false when a terminate is pending, before the
+  // wait (the loop then does not run at all) or asked for during it; the waiting code then
+  // gives up what it waited for.
   bool RunWait(QEventLoop& loop);
 
   bool ShowHint() const { return showHint_; }
@@ -106,6 +112,7 @@ class TApplication : public QObject {
   TApplication* previous_ = nullptr;
   QEventLoop* loop_ = nullptr;
   bool terminated_ = false;
+  bool terminatePending_ = false;
   bool running_ = false;
   bool showHint_ = true;
   TColor hintColor_ = clInfoBk;

@@ -121,13 +121,31 @@ void TForm::SetMinOuterSize(int width, int height) {
 
 void TForm::ApplyMinOuterSize() {
   if (minOuter_.isEmpty() || !IsSizeable(borderStyle_)) return;
+  setMinimumSize((minOuter_ - FrameSize()).expandedTo(QSize(0, 0)));
+}
+
+void TForm::SetOuter(QSize outer) {
+  if (outer.width() >= 0) outerSize_.setWidth(outer.width());
+  if (outer.height() >= 0) outerSize_.setHeight(outer.height());
+  // A frame the window system has reported meanwhile is counted at once.
+  FrameMargins();
+  ApplyOuterSize();
+}
+
+void TForm::ApplyOuterSize() {
+  if (!OuterSizeWaits()) return;
+  const QSize frame = FrameSize();
+  const int w = outerSize_.width() >= 0 ? std::max(0, outerSize_.width() - frame.width()) : width();
+  const int h = outerSize_.height() >= 0 ? std::max(0, outerSize_.height() - frame.height()) : height();
+  // Later frames, such as a maximised window's, leave the size the user sees alone.
+  if (!knownFrame_.isNull()) outerSize_ = QSize(-1, -1);
+  ResizeClient(w, h);
+}
+
+QSize TForm::FrameSize() const {
   // Until the window has been framed, the frame of the classic desktop stands in for it.
-  const int frameWidth =
-      knownFrame_.isNull() ? NonClientWidth() : knownFrame_.left() + knownFrame_.right();
-  const int frameHeight =
-      knownFrame_.isNull() ? NonClientHeight() : knownFrame_.top() + knownFrame_.bottom();
-  setMinimumSize(std::max(0, minOuter_.width() - frameWidth),
-                 std::max(0, minOuter_.height() - frameHeight));
+  if (knownFrame_.isNull()) return {NonClientWidth(), NonClientHeight()};
+  return {knownFrame_.left() + knownFrame_.right(), knownFrame_.top() + knownFrame_.bottom()};
 }
 
 int TForm::NonClientWidth() const {
@@ -149,11 +167,14 @@ int TForm::NonClientHeight() const {
   }
 }
 
-void TForm::SetWidth(int outer) { SetClientSize(std::max(0, outer - NonClientWidth()), height()); }
+void TForm::SetClient(QSize client) {
+  if (client.width() >= 0) outerSize_.setWidth(-1);
+  if (client.height() >= 0) outerSize_.setHeight(-1);
+  ResizeClient(client.width() >= 0 ? client.width() : width(),
+               client.height() >= 0 ? client.height() : height());
+}
 
-void TForm::SetHeight(int outer) { SetClientSize(width(), std::max(0, outer - NonClientHeight())); }
-
-void TForm::SetClientSize(int w, int h) {
+void TForm::ResizeClient(int w, int h) {
   if (!IsSizeable(borderStyle_)) setFixedSize(w, h);
   resize(w, h);
   // A hidden window gets its resize event only when shown; lay the controls out now.
@@ -205,6 +226,7 @@ QMargins TForm::FrameMargins() {
   if (!frame.isNull() && frame != knownFrame_) {
     knownFrame_ = frame;
     ApplyMinOuterSize();
+    ApplyOuterSize();
   }
   return knownFrame_;
 }
@@ -238,7 +260,7 @@ void TForm::WatchFrame() {
     frameWatch_->stop();
     return;
   }
-  // Reading the frame also makes the least size count it.
+  // Reading the frame also makes the outer size and the least size count it.
   if (FrameMargins().isNull()) return;
   if (position_ != poScreenCenter) {
     frameWatch_->stop();
@@ -253,7 +275,7 @@ void TForm::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   if (position_ == poScreenCenter) {
     CentreOnScreen();
-  } else if (!minOuter_.isEmpty()) {
+  } else if (!minOuter_.isEmpty() || OuterSizeWaits()) {
     StartFrameWatch();
   }
   if (createFailed_) return;
@@ -323,7 +345,7 @@ int TForm::ShowModal() {
   // The click that sets the result finishes its handler before the loop returns; a handler that
   // puts the result back to 0 keeps the form open.
   while (modalResult_ == mrNone) {
-    if (Application().Terminated() || !isVisible()) {
+    if (Application().TerminatePending() || !isVisible()) {
       modalResult_ = mrCancel;
       break;
     }

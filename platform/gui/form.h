@@ -40,8 +40,10 @@
 // under its own handling asks FormDestroying itself.
 //
 // Sizes: Width/Height are the outer size, title bar and frame included, measured with the frame
-// of a classic desktop for the border style (NonClientWidth/Height); ClientWidth/ClientHeight
-// are the inside the controls are laid out in.
+// the window system reports, and with the frame of a classic desktop for the border style
+// (NonClientWidth/Height) until it has reported one; ClientWidth/ClientHeight are the inside the
+// controls are laid out in. An outer size or least outer size set before the window system has
+// framed the form is made again with the frame it reports.
 #include <QMargins>
 #include <QWidget>
 #include <string>
@@ -109,15 +111,21 @@ class TForm : public QWidget {
 
   int Left() const { return x(); }
   int Top() const { return y(); }
-  int Width() const { return width() + NonClientWidth(); }
-  int Height() const { return height() + NonClientHeight(); }
-  void SetWidth(int outer);
-  void SetHeight(int outer);
+  int Width() const { return width() + FrameSize().width(); }
+  int Height() const { return height() + FrameSize().height(); }
+  // The outer size: the client area gets it less the frame the window system reports, and less
+  // NonClientWidth/Height until it has reported one, when the client area is sized again. Each
+  // setter sets only the sizes it names: SetHeight keeps the client width.
+  void SetOuterSize(int width, int height) { SetOuter(QSize(width, height)); }
+  void SetWidth(int outer) { SetOuter(QSize(outer, -1)); }
+  void SetHeight(int outer) { SetOuter(QSize(-1, outer)); }
   int ClientWidth() const { return width(); }
   int ClientHeight() const { return height(); }
-  void SetClientWidth(int w) { SetClientSize(w, height()); }
-  void SetClientHeight(int h) { SetClientSize(width(), h); }
-  void SetClientSize(int w, int h);
+  // Sizes the client area; an outer size of the same dimension still waiting for the frame is
+  // given up.
+  void SetClientWidth(int w) { SetClient(QSize(w, -1)); }
+  void SetClientHeight(int h) { SetClient(QSize(-1, h)); }
+  void SetClientSize(int w, int h) { SetClient(QSize(w, h)); }
   // Space kept free inside the client area's edges when controls are aligned.
   void SetBorderWidth(int width);
   // The frame and title bar the outer size includes, for the current border style.
@@ -139,8 +147,10 @@ class TForm : public QWidget {
   void Close() { close(); }
 
   // Shows the form modally and returns its modal result once it is not 0: a button with a
-  // modal result sets it after its click, the close box sets mrCancel, Terminate ends the form
-  // with mrCancel. The loop goes on handling the program's other messages meanwhile.
+  // modal result sets it after its click, the close box sets mrCancel, a pending terminate
+  // (TApplication::TerminatePending) ends the form with mrCancel. After the message loop has
+  // ended, as the program ends, a modal form waits for its answer. The loop goes on handling
+  // the program's other messages meanwhile.
   // A visible form cannot be made modal (EInvalidOperation).
   int ShowModal();
   int ModalResult() const { return modalResult_; }
@@ -160,6 +170,16 @@ class TForm : public QWidget {
   void ApplyWindowFlags();
   void ApplyFixedSize();
   void ApplyMinOuterSize();
+  // The setters of the outer and client sizes: a width or height below 0 is left as it is.
+  void SetOuter(QSize outer);
+  void SetClient(QSize client);
+  // Sizes the client area for the outer size waiting for the frame; once the window system has
+  // reported the frame it waits no more.
+  void ApplyOuterSize();
+  bool OuterSizeWaits() const { return outerSize_.width() >= 0 || outerSize_.height() >= 0; }
+  void ResizeClient(int w, int h);
+  // The frame the outer sizes count: the one the window system reported, else the classic one.
+  QSize FrameSize() const;
   // Puts the form, its frame included, in the middle of the screen.
   void CentreOnScreen();
   // The frame the window system puts around the form: the last one it reported, or none yet.
@@ -167,7 +187,7 @@ class TForm : public QWidget {
   // Asks for the frame until the window system reports it, when it is not known yet.
   void StartFrameWatch();
   // Once the window system reports the frame of the first showing, a centred form is centred
-  // again and the least size counts that frame.
+  // again and the outer size and the least size count that frame.
   void WatchFrame();
   // The form a modal showing belongs to: the active form, else the main form, when visible.
   TForm* ModalOwner() const;
@@ -185,6 +205,8 @@ class TForm : public QWidget {
   QEventLoop* modalLoop_ = nullptr;
   QMargins knownFrame_;
   QSize minOuter_;
+  // The outer width and height that wait for the frame; below 0 when none waits.
+  QSize outerSize_{-1, -1};
   QTimer* frameWatch_ = nullptr;
   int frameWatchTicks_ = 0;
 };

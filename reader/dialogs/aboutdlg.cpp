@@ -30,8 +30,7 @@ TfrmAboutDlg::~TfrmAboutDlg() {
 void TfrmAboutDlg::BuildLayout() {
   SetDialogForm(this, "frmAboutDlg", gui::bsDialog, 420, 367);
   SetBorderIcons(0);
-  SetWidth(426);
-  SetHeight(392);
+  SetOuterSize(426, 392);
 
   Image2 = new gui::TImage(this);
   gui::SetBounds(Image2, 24, 8, 353, 81);

@@ -52,9 +52,9 @@ void TfrmNews::BuildLayout() {
   SetCaption("Orvalune Direct");
   SetBorderStyle(gui::bsSizeable);
   SetBorderIcons(gui::biSystemMenu);
-  SetWidth(OuterWidth);
-  SetHeight(OuterHeight);
-  setMinimumSize(OuterWidth - NonClientWidth(), OuterHeight - NonClientHeight());
+  // Its outer size is also its least size.
+  SetOuterSize(OuterWidth, OuterHeight);
+  SetMinOuterSize(OuterWidth, OuterHeight);
   SetPosition(gui::poScreenCenter);
   SetColor(gui::clBtnFace);
   setFont(gui::FontOfSize("MS Sans Serif", 8));

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -219,7 +220,9 @@ TEST_F(MsgDlgTest, Height_OnlyTheMessageAndTheStripFollowIt) {
       EXPECT_EQ(d.Height(), height);
       EXPECT_EQ(d.ClientWidth(), 442);
       const int grow = d.ClientHeight() - 147;
-      EXPECT_EQ(grow, height - 147 - d.NonClientHeight());
+      // The height is outside, with the frame the window system put around the dialog.
+      const QMargins frame = d.windowHandle()->frameMargins();
+      EXPECT_EQ(grow, height - 147 - frame.top() - frame.bottom());
       EXPECT_EQ(d.lblMessage->geometry(), QRect(20, 40, 328, 92 + grow));
       EXPECT_EQ(d.Panel1->geometry(), QRect(353, 0, 89, d.ClientHeight()));
       EXPECT_EQ(d.btnR1->geometry(), QRect(8, 24, 75, 25));

@@ -257,3 +257,61 @@ TEST(Application, RunWaitEndsWithItsLoopOrWithTerminate) {
   EXPECT_EQ(ended.size(), 2u);
   watchdog.stop();
 }
+
+// A terminate ends the modal forms and waits inside the loop it ends. Once that loop has
+// ended, what the program does as it ends (a form's OnDestroy showing an error) is outside it:
+// a modal form then waits for its answer, and only a new terminate ends it.
+TEST(Application, AfterTheLoopHasEndedAModalFormAndAWaitRunUntilAnsweredOrTerminatedAnew) {
+  struct Case {
+    const char* when;
+    bool loopRan;          // the terminate has ended the loop
+    bool terminateDuring;  // a new terminate comes while the form is up
+    int result;
+    bool waitCompletes;
+  } cases[] = {
+      {"terminate asked, loop not run yet", false, false, gui::mrCancel, false},
+      {"after the loop has ended", true, false, gui::mrOk, true},
+      {"after the loop, a new terminate", true, true, gui::mrCancel, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    gui::TApplication app;
+    TPlainForm* main = nullptr;
+    app.CreateForm(main);
+    app.Terminate();
+    if (c.loopRan) {
+      ASSERT_TRUE(RunEndsByItself(app));
+    }
+    EXPECT_EQ(app.TerminatePending(), !c.loopRan);
+    EXPECT_TRUE(app.Terminated());
+
+    TPlainForm dlg;
+    bool answered = false;
+    // The answer, or the new terminate, comes from inside the modal loop; a form that ends at
+    // once never gets it.
+    auto answer = [&] {
+      answered = true;
+      if (c.terminateDuring)
+        app.Terminate();
+      else
+        dlg.SetModalResult(gui::mrOk);
+    };
+    QTimer::singleShot(0, &dlg, answer);
+    QTimer guard;  // only against a hang
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { dlg.SetModalResult(gui::mrAbort); });
+    guard.start(30000);
+    EXPECT_EQ(dlg.ShowModal(), c.result);
+    EXPECT_EQ(answered, c.loopRan);
+    EXPECT_FALSE(dlg.isVisible());
+
+    // A wait of a handler: quit by its own loop, unless a terminate is pending or comes.
+    QEventLoop wait;
+    QTimer::singleShot(0, &wait, [&] {
+      if (c.terminateDuring) app.Terminate();
+      wait.quit();
+    });
+    EXPECT_EQ(app.RunWait(wait), c.waitCompletes);
+    guard.stop();
+  }
+}

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/gui/align.h"
 #include "platform/gui/application.h"
@@ -105,6 +106,64 @@ TEST(FormSize, OuterSizeIncludesTheFrameOfTheBorderStyle) {
   dlg.SetBorderStyle(gui::bsNone);
   dlg.SetHeight(259);
   EXPECT_EQ(dlg.ClientHeight(), 259);
+}
+
+// An outer size, and a least outer size, hold with the frame the window system reports: the
+// classic frame stands in only until the window has been framed.
+TEST(FormSize, OuterSizeCountsTheFrameTheWindowSystemReports) {
+  struct Case {
+    const char* form;
+    gui::TBorderStyle style;
+    gui::TPosition position;
+    QSize outer;
+    bool least;  // the outer size is also the least outer size
+  } cases[] = {
+      {"sizeable, centred, least size", gui::bsSizeable, gui::poScreenCenter, {440, 280}, true},
+      {"dialog, centred", gui::bsDialog, gui::poScreenCenter, {426, 392}, false},
+      {"sizeable, where designed", gui::bsSizeable, gui::poDesigned, {620, 434}, false},
+      {"tool window, where designed", gui::bsToolWindow, gui::poDesigned, {300, 200}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    gui::TApplication app;
+    gui::TForm form;
+    form.SetBorderStyle(c.style);
+    form.SetPosition(c.position);
+    form.SetOuterSize(c.outer.width(), c.outer.height());
+    if (c.least) form.SetMinOuterSize(c.outer.width(), c.outer.height());
+    const QSize classic(form.NonClientWidth(), form.NonClientHeight());
+    EXPECT_EQ(form.size(), c.outer - classic);
+    EXPECT_EQ(QSize(form.Width(), form.Height()), c.outer);
+
+    form.Show();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !form.windowHandle()->frameMargins().isNull(); }));
+    const QMargins frame = form.windowHandle()->frameMargins();
+    ASSERT_NE(QSize(frame.left() + frame.right(), frame.top() + frame.bottom()), classic)
+        << "the reported frame shows no difference";
+    EXPECT_TRUE(testsupport::WaitFor([&] { return form.frameGeometry().size() == c.outer; }))
+        << form.frameGeometry().width() << "x" << form.frameGeometry().height();
+    EXPECT_EQ(QSize(form.Width(), form.Height()), c.outer);
+    if (c.least) {
+      EXPECT_EQ(form.minimumSize().grownBy(frame), c.outer);
+    }
+    // Once framed, a new outer height counts that frame at once.
+    form.SetHeight(c.outer.height() + 30);
+    EXPECT_TRUE(testsupport::WaitFor(
+        [&] { return form.frameGeometry().size() == c.outer + QSize(0, 30); }));
+  }
+}
+
+// The size set last wins: a client size set after an outer size is not changed when the window
+// system frames the form.
+TEST(FormSize, AClientSizeSetAfterAnOuterSizeStaysWhenFramed) {
+  gui::TApplication app;
+  gui::TForm form;
+  form.SetOuterSize(440, 280);
+  form.SetClientSize(300, 200);
+  form.Show();
+  ASSERT_TRUE(testsupport::WaitFor([&] { return !form.windowHandle()->frameMargins().isNull(); }));
+  testsupport::Pump(50);
+  EXPECT_EQ(form.size(), QSize(300, 200));
 }
 
 TEST(FormSize, CentredOnTheScreenWhenShown) {

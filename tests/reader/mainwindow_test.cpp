@@ -133,10 +133,9 @@ TEST_F(MainWindowTest, EveryControlStaysInsideTheWindowFromItsLeastSizeUp) {
     const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height);
     Main().SetWidth(c.width);
     Main().SetHeight(c.height);
-    // The least size counts the frame the window system reports, not the classic one that
-    // SetWidth and SetHeight take away.
-    const QSize client = QSize(c.width - Main().NonClientWidth(), c.height - Main().NonClientHeight())
-                             .expandedTo(Main().minimumSize());
+    // The outer size counts the frame the window system reports.
+    const QMargins frame = Main().windowHandle()->frameMargins();
+    const QSize client = QSize(c.width, c.height).shrunkBy(frame);
     ASSERT_TRUE(WaitFor([&] { return Main().size() == client; })) << name;
     QScrollBar* across = Main().Browser->horizontalScrollBar();
     EXPECT_TRUE(WaitFor([&] { return across->isVisible() == c.pageWider; })) << name;

@@ -130,8 +130,10 @@ TEST_F(NewsWindowTest, CreationBuildsTheStoredLayoutAndStartsTheTimer) {
 
   // A larger window gives the room to the tree.
   f->Show();
-  f->resize(f->ClientWidth() + 100, f->ClientHeight() + 50);
-  EXPECT_EQ(f->trvNews->geometry(), QRect(0, 60, w + 100, f->ClientHeight() - 60 - 19));
+  // Shown, the window is framed: its client area is its outer size less that frame.
+  const int framedWidth = f->ClientWidth();
+  f->resize(framedWidth + 100, f->ClientHeight() + 50);
+  EXPECT_EQ(f->trvNews->geometry(), QRect(0, 60, framedWidth + 100, f->ClientHeight() - 60 - 19));
   EXPECT_EQ(f->chkStartUp->geometry(), QRect(76, 15, 325, 17));
 
   f->Free();

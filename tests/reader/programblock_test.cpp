@@ -5,9 +5,12 @@
 #include <QAction>
 #include <QPointer>
 #include <QTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "platform/gui/application.h"
@@ -71,6 +74,25 @@ class SplashStripWatcher : public QObject {
     return false;
   }
 };
+
+// Runs the program block and calls EXIT once the main window's first show is over; EXIT is to
+// end the run. False when the run had to be ended by a guard instead (against a hang).
+bool RunProgramBlockEndingOnceReady(gui::TApplication& app, const std::function<void()>& exit) {
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!frmMain || !frmMain->Ready) return;
+    poll.stop();
+    exit();
+  });
+  poll.start();
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] { app.Terminate(); });
+  guard.start(30000);
+  RunProgramBlock();
+  return guard.isActive();
+}
 
 class ProgramBlockTest : public ::testing::Test {
  protected:
@@ -222,24 +244,12 @@ TEST_F(ProgramBlockTest, ExitWithTheNewsWindowOpenFreesItAndSavesTheSettings) {
   AppDir = std::string(BREVANOR_BINARY_DIR) + "/";
   auto app = std::make_unique<gui::TApplication>();
   QPointer<TfrmNews> news;
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (!frmMain || !frmMain->Ready) return;
-    poll.stop();
+  EXPECT_TRUE(RunProgramBlockEndingOnceReady(*app, [&] {
     frmMain->OrvaluneDirectNews1->trigger();
     news = frmNews;
     EXPECT_TRUE(news && news->isVisible());
     frmMain->mnuExit->trigger();
-  });
-  poll.start();
-  // Only against a hang: a run that never gets to the exit ends here, and fails below.
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] { app->Terminate(); });
-  guard.start(30000);
-  RunProgramBlock();
-  EXPECT_TRUE(guard.isActive()) << "ended by the guard, not by the exit";
+  })) << "ended by the guard, not by the exit";
   EXPECT_EQ(frmNews, nullptr);
   EXPECT_TRUE(news.isNull());  // freed, not only hidden
   EXPECT_NE(frmMain, nullptr);  // the rest go with the application
@@ -247,5 +257,66 @@ TEST_F(ProgramBlockTest, ExitWithTheNewsWindowOpenFreesItAndSavesTheSettings) {
   app.reset();
   EXPECT_TRUE(QFile::exists(QString::fromStdString(testsupport::SettingsFilePath())));
 }
+
+// The end's save of the settings: a settings file that cannot be written (a folder in its
+// place) shows its error in the program's error dialog once, while the program ends, and the
+// end goes on once it is answered; one that can be written shows nothing and is written.
+struct EndCase {
+  const char* name;
+  bool fileIsAFolder;
+  void (*exit)();
+};
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
+
+void ExitFromTheMenu() { frmMain->mnuExit->trigger(); }
+void CloseTheMainWindow() { frmMain->close(); }
+
+class ProgramBlockEndTest : public ProgramBlockTest, public ::testing::WithParamInterface<EndCase> {
+ protected:
+  void TearDown() override {
+    QDir(QString::fromStdString(testsupport::SettingsFilePath())).removeRecursively();
+    ProgramBlockTest::TearDown();
+  }
+};
+
+TEST_P(ProgramBlockEndTest, TheEndsSaveShowsAFailureOnceThenEnds) {
+  const EndCase& c = GetParam();
+  const QString path = QString::fromStdString(testsupport::SettingsFilePath());
+  if (c.fileIsAFolder) {
+    ASSERT_TRUE(QDir().mkpath(path));
+  }
+  AppDir = std::string(BREVANOR_BINARY_DIR) + "/";
+  auto app = std::make_unique<gui::TApplication>();
+  testsupport::DialogAnswerer answers(gui::mrOk);
+  EXPECT_TRUE(RunProgramBlockEndingOnceReady(*app, c.exit)) << "ended by the guard, not by the exit";
+  EXPECT_TRUE(answers.shown().empty()) << "a message before the end";
+
+  // The main window goes with the application, once whatever its end showed has been answered.
+  ASSERT_NE(frmMain, nullptr);
+  size_t answeredWhenTheMainWindowWent = 0;
+  QObject::connect(frmMain, &QObject::destroyed,
+                   [&] { answeredWhenTheMainWindowWent = answers.shown().size(); });
+  app.reset();
+  EXPECT_EQ(frmMain, nullptr);
+  if (c.fileIsAFolder) {
+    ASSERT_EQ(answers.headings(), std::vector<std::string>{"A Software Error has occured!"});
+    EXPECT_NE(answers.shown()[0].message.find("\"Unable to write to Brevanor.ini\""), std::string::npos)
+        << answers.shown()[0].message;
+    EXPECT_EQ(answeredWhenTheMainWindowWent, 1u);
+    EXPECT_TRUE(QFileInfo(path).isDir());
+  } else {
+    EXPECT_TRUE(answers.shown().empty());
+    EXPECT_EQ(answeredWhenTheMainWindowWent, 0u);
+    EXPECT_NE(testsupport::ReadFile(path.toStdString()).find("NewsOnStart=1"), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ProgramBlockEndTest,
+                         ::testing::Values(EndCase{"ExitWithAFolderForTheFile", true, ExitFromTheMenu},
+                                           EndCase{"CloseWithAFolderForTheFile", true, CloseTheMainWindow},
+                                           EndCase{"ExitWithAWritableFile", false, ExitFromTheMenu},
+                                           EndCase{"CloseWithAWritableFile", false, CloseTheMainWindow}),
+                         [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
