@@ -20,8 +20,8 @@
 // - a double click on a word of chapter 2's verse 3, held and dragged into verse 5, across the
 //   join of the page's first two parts, in a view without a frame as the main window shows it,
 //   scrolled to verse 3, the page laid out or just shown (BM_DoubleClickDragAcrossAJoin): the
-//   whole gesture and its longest event, and what a copy then takes, against the same on the one
-//   table;
+//   whole gesture and its longest event, what a copy then takes, and the same gesture once more
+//   on the same page (again_ms), against the same on the one table;
 // - Ctrl+A, Ctrl+C pressed in the turn of a Go to the verse 40% into chapter 2
 //   (BM_SelectAllAndCopyAfterGo): that turn, what the copy takes, and the turns after it until
 //   the page is laid out, against the same on the one table.
@@ -408,7 +408,7 @@ void BM_DoubleClickDragAcrossAJoin(benchmark::State& state) {
   constexpr int kVerse3Top = 60;  // where verse 3's line is brought to, in the viewport
   const auto parts = NewView(700, true, TFrame::None);
   const auto one = NewView(700, false, TFrame::None);
-  std::vector<double> gesture, longest, oneGesture, oneLongest;
+  std::vector<double> gesture, longest, oneGesture, oneLongest, again, oneAgain;
   QElapsedTimer partsClicked, oneClicked;
   qsizetype copied = 0, oneCopied = 0;
   int pending = 0, longestAt = 0, partsLongestAt = 0;
@@ -416,7 +416,7 @@ void BM_DoubleClickDragAcrossAJoin(benchmark::State& state) {
   // Writes the page, makes the gesture and copies; false, with the reason given, when the gesture
   // cannot be made.
   const auto gestureOn = [&](browser::TWebBrowser& view, QElapsedTimer& clicked, std::vector<double>& times,
-                             std::vector<double>& longestEvents, QString& copy) {
+                             std::vector<double>& longestEvents, std::vector<double>& againTimes, QString& copy) {
     WaitPastDoubleClick(clicked);
     if (laidOut)
       WriteUntilLaidOut(view, page);
@@ -444,14 +444,23 @@ void BM_DoubleClickDragAcrossAJoin(benchmark::State& state) {
     clicked.start();
     longestEvents.push_back(longestEvent);
     copy = CopyOfSelection(view);
+    // The same gesture once more on the same page.
+    WaitPastDoubleClick(clicked);
+    const std::optional<QPoint> from2 = PointAt(view, verse3, inUnseen), to2 = PointAt(view, verse5, inCourse);
+    if (from2 && to2) {
+      double ignored = 0;
+      int ignoredAt = 0;
+      againTimes.push_back(DoubleClickAndDrag(view, *from2, *to2, &ignored, &ignoredAt));
+      clicked.start();
+    }
     RunUntil([&] { return view.PageLaidOut(); });
     return true;
   };
   for (auto _ : state) {
     QString copy, oneCopy;
-    if (!gestureOn(*parts, partsClicked, gesture, longest, copy)) break;
+    if (!gestureOn(*parts, partsClicked, gesture, longest, again, copy)) break;
     partsLongestAt = longestAt;
-    if (!gestureOn(*one, oneClicked, oneGesture, oneLongest, oneCopy)) break;
+    if (!gestureOn(*one, oneClicked, oneGesture, oneLongest, oneAgain, oneCopy)) break;
     copied = copy.size();
     oneCopied = oneCopy.size();
     sameCopy = sameCopy && !oneCopy.isEmpty() && copy == oneCopy;
@@ -464,6 +473,8 @@ void BM_DoubleClickDragAcrossAJoin(benchmark::State& state) {
   state.counters["one_table_gesture_ms"] = Median(oneGesture);
   state.counters["one_table_longest_event_ms"] = Median(oneLongest);
   state.counters["ratio"] = Median(gesture) / std::max(Median(oneGesture), 1e-9);
+  state.counters["again_ms"] = Median(again);
+  state.counters["one_table_again_ms"] = Median(oneAgain);
   state.counters["copied_chars"] = static_cast<double>(copied);
   state.counters["one_table_copied_chars"] = static_cast<double>(oneCopied);
   state.counters["same_copy"] = sameCopy ? 1 : 0;
