@@ -201,7 +201,8 @@ void TPartSelection::StartDrag() {
 void TPartSelection::SelectAll() {
   cursor_ = TPageCursor(mapping_, 0);
   cursor_.setPosition(mapping_.OnePage().characterCount() - 1, QTextCursor::KeepAnchor);
-  word_ = block_ = TPageCursor();
+  // The unit a double or triple click set stays, as in the view's own select-all: a click with
+  // Shift still extends by it.
   ShowInView();
 }
 
@@ -210,7 +211,6 @@ void TPartSelection::ViewCursorChanged() {
   const QTextCursor shown = view_.textCursor();
   cursor_ = TPageCursor(mapping_, mapping_.PagePositionOrEnd(shown.anchor()));
   cursor_.setPosition(mapping_.PagePositionOrEnd(shown.position()), QTextCursor::KeepAnchor);
-  word_ = block_ = TPageCursor();
   if (standIn_) {
     standIn_ = false;
     view_.viewport()->update();

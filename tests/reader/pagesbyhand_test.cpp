@@ -147,6 +147,9 @@ enum class TGesture {
   // release (a click: the caret comes there), then a click with Shift at the other end.
   SelectAllThenClickAndShiftClick,
   SelectAllThenShiftClick,  // Ctrl+A, then a click with Shift at one end
+  // A triple-click at one end and a click inside the line it selected (the line stays the unit of
+  // the selection), then Ctrl+A and a click with Shift at the other end: the line grows to there.
+  TripleClickClickSelectAllShiftClick,
   ClickGoShiftClick,        // a click at one end, the view taken to Verse, then a click with Shift at the other
 };
 
@@ -221,6 +224,10 @@ const TMouseSelection kMouseSelections[] = {
     {"PressOnThePageSelectedWhole", TGesture::SelectAllThenPress, {[] { return English(3); }, 10}, {}},
     {"ClickOnThePageSelectedWholeThenShiftClick",
      TGesture::SelectAllThenClickAndShiftClick,
+     {[] { return English(3); }, 10},
+     {[] { return English(5); }, 20}},
+    {"TripleClickInVerse3ClickInItSelectAllShiftClickInVerse5",
+     TGesture::TripleClickClickSelectAllShiftClick,
      {[] { return English(3); }, 10},
      {[] { return English(5); }, 20}},
     {"ShiftClickOnThePageSelectedWholeAtItsTop",
@@ -331,6 +338,18 @@ void Select(TWebBrowser& view, const TMouseSelection& selection) {
       SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
       SendMouse(view, QEvent::MouseMove, near, Qt::LeftButton);
       SendMouse(view, QEvent::MouseButtonRelease, near, Qt::NoButton);
+      SendMouse(view, QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::ShiftModifier);
+      SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::ShiftModifier);
+      break;
+    }
+    case TGesture::TripleClickClickSelectAllShiftClick: {
+      const QPoint to = ShownPoint(view, selection.to, shown);
+      if (!shown) return;
+      TripleClickHeld(view, from);
+      SendMouse(view, QEvent::MouseButtonRelease, from, Qt::NoButton);
+      SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+      SendMouse(view, QEvent::MouseButtonRelease, from, Qt::NoButton);
+      PressKey(view, Qt::Key_A, Qt::ControlModifier);
       SendMouse(view, QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::ShiftModifier);
       SendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::ShiftModifier);
       break;
