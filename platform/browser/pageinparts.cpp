@@ -7,6 +7,7 @@
 
 #include "platform/browser/partselection.h"
 #include "platform/browser/partsinview.h"
+#include "platform/browser/partsscroll.h"
 #include "platform/browser/viewcursor.h"
 #include "platform/browser/viewscroll.h"
 
@@ -16,6 +17,8 @@ TPageInParts::TPageInParts(QTextEdit& view, const QString& html, TResourceLoader
     : view_(view), viewCursor_(std::make_unique<TViewCursor>(view)) {
   mapping_ = std::make_unique<TPageMapping>(*view.document(), html, std::move(loader), [this] { return flow_->Parts(); });
   flow_ = std::make_unique<TPartsInView>(view, *mapping_, *viewCursor_);
+  scroll_ = std::make_unique<TPartsScroll>(view, *mapping_, *flow_);
+  flow_->OnLaidOutMore = [this] { scroll_->FollowEnd(); };
   selection_ = std::make_unique<TPartSelection>(view, *mapping_, *viewCursor_);
   flow_->KeepSelectionThrough = [this](const std::function<void()>& parse) {
     {

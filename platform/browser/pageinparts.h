@@ -2,6 +2,7 @@
 // A page of the HTML view whose long table is written in parts (see tableparts.h), and all that
 // keeps it the one page it is, each in a class of its own that this holds:
 // - what of it the view's document holds and how it is laid out, in turns (partsinview.h);
+// - where the view goes while it is not all laid out (partsscroll.h);
 // - the page as one table beside it, and the mapping between the two (pagemapping.h);
 // - the reader's selection, made as the text control makes it on the one table (partselection.h).
 // The view's overrides ask this.
@@ -22,6 +23,7 @@ namespace browser {
 
 class TPartSelection;
 class TPartsInView;
+class TPartsScroll;
 class TViewCursor;
 
 class TPageInParts {
@@ -40,7 +42,7 @@ class TPageInParts {
   // Whether the whole page has been parsed and laid out.
   bool LaidOut() const;
 
-  TPartsInView& Layout() { return *flow_; }
+  TPartsScroll& Scroll() { return *scroll_; }
   TPartSelection& Selection() { return *selection_; }
   TPageMapping& Mapping() { return *mapping_; }
 
@@ -61,6 +63,7 @@ class TPageInParts {
   std::unique_ptr<TViewCursor> viewCursor_;
   std::unique_ptr<TPageMapping> mapping_;
   std::unique_ptr<TPartsInView> flow_;
+  std::unique_ptr<TPartsScroll> scroll_;
   std::unique_ptr<TPartSelection> selection_;
 };
 

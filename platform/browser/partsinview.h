@@ -5,12 +5,8 @@
 // follows in the view's idle time, in turns of a few milliseconds: each parses the next stretch
 // of the rest and adds it after what is parsed, and the layout goes on in parts (see
 // partedlayout.h). Its links are read once the page is parsed whole (in one parse: the view goes
-// to one of them next). A scroll step near the end of what is laid out parses and lays out only
-// the stretches it needs, and going to a place lays the page out down to it only; End, or the
-// thumb taken to the bottom, goes to the page's end once the turns have laid it out, and the steps
-// taken meanwhile (and a change of the view's height) count from there; a resize keeps the scroll
-// value, as the one table does, and lays the page out anew only down to what the view shows. The
-// scroll range is held to what is laid out, and the parts after a table's first get its columns.
+// to one of them next). The parts after a table's first get its columns, also when a resize
+// changes them. Where the view goes meanwhile is partsscroll.h's.
 #include <QList>
 #include <QObject>
 #include <QTextLength>
@@ -20,7 +16,6 @@
 
 #include "platform/browser/pagemapping.h"
 
-class QResizeEvent;
 class QTextEdit;
 class QTextTable;
 
@@ -37,6 +32,9 @@ class TPartsInView : public QObject {
 
   // Runs Parse, which parses the document anew, keeping the reader's selection through it.
   std::function<void(const std::function<void()>& parse)> KeepSelectionThrough;
+  // Called when more of the page has been laid out (a turn of the background layout, a paint, the
+  // rest's last stretch parsed).
+  std::function<void()> OnLaidOutMore;
 
   // Parses the page (its top, when it goes on well past what fills the view) into the view's
   // document. False when it has no long table or cannot be held in parts: then the document holds
@@ -47,27 +45,29 @@ class TPartsInView : public QObject {
   bool Held() const { return split_ != nullptr; }
   // Whether the whole page has been parsed and laid out.
   bool LaidOut() const;
+  // Whether the whole page has been parsed and its parts laid out (what follows them is short).
+  bool PartsLaidOut() const;
+  // Whether the document holds parts that look as the one table, and whether a part was found
+  // not to (then the page is about to be laid out as written).
+  bool InParts() const;
+  bool Mismatched() const;
   // How the document holds the page now.
   TPartsInDocument Parts() const;
 
   // Parses what is left of the page at once, the view's place and the selection kept.
   void ParseRest();
-  // Lays the page out down to the page position and a view's height below it, the rest of the
-  // page parsed first when the place lies in it; gives the document position to scroll to. Drops
-  // an end asked for.
-  int LayOutToPlace(int pagePosition);
-  // A scroll bar action: one near the end of what is laid out lays out more first; one to the end
-  // goes there once the rest has followed, and steps meanwhile count from there.
-  void FollowScrollAction(int action);
-  // A wheel turned (over the page or its scroll bar) while an end is asked for: Base, the wheel's
-  // own handling, counts from the end. False when no end is asked for (then the wheel is handled as
-  // usual).
-  bool WheelFromTheEnd(const std::function<void()>& base);
-  // Holds the vertical scroll bar's range to what is laid out, and the horizontal one's to the
-  // width the page has at the view's width, while the page is not laid out.
-  void HoldRange();
-  // The view's resize, with Base the view's own handling.
-  void Resize(QResizeEvent* event, const std::function<void(QResizeEvent*)>& base);
+  // Parses the page as written, its tables in one piece, in place of the parts: nothing of them
+  // is kept. Returns false.
+  bool ParseAsOneTable();
+  // Asks for a turn that parses the next stretch of the rest, when some is left.
+  void QueueRest();
+  // Lays the page out down to Y (document coordinates), parsing as many stretches as that takes.
+  void LayOutDownTo(int y);
+  // The page parsed and laid out to its end, the scroll bar's range set to it.
+  void LayOutToEnd();
+  // Resize resizes the view at another width: the page is laid out anew, from its top, the parts
+  // after a table's first given their columns for the new width.
+  void Relayout(const std::function<void()>& resize);
   // How far above the area to paint a paint of the page begins (pixels; see TPageInParts::Paint).
   int SeamReach() const;
   // The view painted the page.
@@ -88,9 +88,6 @@ class TPartsInView : public QObject {
   // Parses the page in parts (only its top when Whole is false); false when it could not be held
   // in parts.
   bool ParseParts(bool whole);
-  // Parses the page as written, its tables in one piece, in place of the parts: nothing of them
-  // is kept. Returns false.
-  bool ParseAsOneTable();
   void ParseKeepingSelection(const std::function<void()>& parse);
   // How many characters of HTML the top parsed first holds at least.
   qsizetype TopChars() const;
@@ -108,22 +105,12 @@ class TPartsInView : public QObject {
   // to the end of the document. False when the rest could not be added so: then the whole page
   // has been parsed anew, the view's place kept.
   bool AppendRest(qsizetype chars);
-  void QueueRest();
   void ContinueRest();
   // Parses the whole page again, in parts, the view's place and the selection kept.
   void ReparseWhole();
   // Follows the document's parts with the background layout; GrownAt, when given, is where the
   // page grew at its end since it was last followed.
   void FollowParts(const std::vector<int>& parts, int grownAt = -1);
-  // Lays the page out down to Y (document coordinates), parsing as many stretches as that takes.
-  void LayOutDownTo(int y);
-  // The page parsed and laid out to its end, the scroll bar's range set to it.
-  void LayOutToEnd();
-  // Goes to the page's end (and the steps taken since) once its parts are laid out, when that was
-  // asked for and not given up for another place since.
-  void FollowEnd();
-  // A step of Step pixels taken while an end is asked for.
-  void StepFromTheEnd(int step);
   // The parts' columns differ from the one table's: the page is laid out as written.
   void LayOutWhole();
   TPlace ShownPlace();
@@ -140,9 +127,6 @@ class TPartsInView : public QObject {
   bool restQueued_ = false;    // a turn for the rest is asked for
   QList<QTextLength> later_;   // the columns the parts after the first were given
   std::unique_ptr<TPartedLayout> parted_;  // while the document holds parts
-  bool keepingRange_ = false;
-  bool endWanted_ = false;  // the view goes to the page's end once it is laid out...
-  int endStep_ = 0;         // ...and this far from it (the steps taken meanwhile; never below)
 };
 
 }  // namespace browser

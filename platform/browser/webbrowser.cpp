@@ -1,8 +1,6 @@
 #include "platform/browser/webbrowser.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -15,7 +13,7 @@
 #include "platform/browser/pageformats.h"
 #include "platform/browser/pageinparts.h"
 #include "platform/browser/partselection.h"
-#include "platform/browser/partsinview.h"
+#include "platform/browser/partsscroll.h"
 #include "platform/browser/resaddress.h"
 #include "platform/browser/viewscroll.h"
 #include "platform/com/comerrors.h"
@@ -51,12 +49,12 @@ TWebBrowser::TWebBrowser(QWidget* Owner) : QTextBrowser(Owner) {
   setFont(pageFont);
   connect(this, &QTextBrowser::anchorClicked, this, &TWebBrowser::LinkClicked);
   const auto holdRange = [this] {
-    if (TPageInParts* parts = Parts()) parts->Layout().HoldRange();
+    if (TPageInParts* parts = Parts()) parts->Scroll().HoldRange();
   };
   connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, holdRange);
   connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, holdRange);
   connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int action) {
-    if (TPageInParts* parts = Parts()) parts->Layout().FollowScrollAction(action);
+    if (TPageInParts* parts = Parts()) parts->Scroll().FollowScrollAction(action);
   });
   connect(this, &QTextEdit::selectionChanged, this, [this] {
     if (TPageInParts* parts = Parts()) parts->Selection().ViewCursorChanged();
@@ -140,7 +138,7 @@ QMimeData* TWebBrowser::createMimeDataFromSelection() const {
 void TWebBrowser::ScrollToPosition(int pagePosition, bool alignToTop, int offset) {
   int position = pagePosition;
   if (TPageInParts* parts = Parts())
-    position = parts->Layout().LayOutToPlace(pagePosition);
+    position = parts->Scroll().LayOutToPlace(pagePosition);
   else
     document()->documentLayout()->documentSize();  // the whole page laid out: the range is final
   ScrollViewTo(*this, position, alignToTop, offset);
@@ -168,7 +166,7 @@ void TWebBrowser::paintEvent(QPaintEvent* event) {
 
 void TWebBrowser::resizeEvent(QResizeEvent* event) {
   if (TPageInParts* parts = Parts())
-    parts->Layout().Resize(event, [this](QResizeEvent* resize) { QTextBrowser::resizeEvent(resize); });
+    parts->Scroll().Resize(event, [this](QResizeEvent* resize) { QTextBrowser::resizeEvent(resize); });
   else
     QTextBrowser::resizeEvent(event);
 }
@@ -242,7 +240,7 @@ void TWebBrowser::mouseReleaseEvent(QMouseEvent* event) {
 
 void TWebBrowser::wheelEvent(QWheelEvent* event) {
   TPageInParts* parts = Parts();
-  if (!parts || !parts->Layout().WheelFromTheEnd([this, event] { QTextBrowser::wheelEvent(event); }))
+  if (!parts || !parts->Scroll().WheelFromTheEnd([this, event] { QTextBrowser::wheelEvent(event); }))
     QTextBrowser::wheelEvent(event);
 }
 
@@ -250,7 +248,7 @@ bool TWebBrowser::eventFilter(QObject* watched, QEvent* event) {
   if (watched == verticalScrollBar() && event->type() == QEvent::Wheel)
     if (TPageInParts* parts = Parts())
       // The bar's own handling of the wheel, which QObject makes public.
-      if (parts->Layout().WheelFromTheEnd([watched, event] { static_cast<QObject*>(watched)->event(event); })) return true;
+      if (parts->Scroll().WheelFromTheEnd([watched, event] { static_cast<QObject*>(watched)->event(event); })) return true;
   return QTextBrowser::eventFilter(watched, event);
 }
 
